@@ -1,0 +1,622 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <filesystem>
+#include <unordered_set>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/PrefStore.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Video.h"
+
+namespace corvana {
+namespace {
+Engine* gCurrent = nullptr;
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    if (gCurrent) Log::Line("Engine: a second engine replaces the current one");
+    gCurrent = this;
+    Random::Seed(config_.seed);
+    if (!config_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(config_.dataDir, ec);
+        if (ec) Log::Write("Engine: cannot create data directory ", config_.dataDir, ": ", ec.message());
+        prefs_ = std::make_unique<PrefStore>(config_.dataDir + "/prefs.sqlite3");
+    } else {
+        prefs_ = std::make_unique<PrefStore>();
+    }
+    physics_ = std::make_unique<PhysicsWorld>();
+}
+
+Engine::~Engine() {
+    // Tear the scene down with its handlers so components release devices.
+    for (auto* root : RootObjects()) MarkDestroy(*root);
+    FlushDestroyed();
+    routines_.clear();
+    prefs_->Flush();
+    physics_.reset();
+    video_.reset();
+    audio_.reset();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no engine");
+    return *gCurrent;
+}
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+void Engine::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+void Engine::SetVideo(std::unique_ptr<VideoBackend> video) { video_ = std::move(video); }
+void Engine::AddSystem(FrameSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+void Engine::RemoveSystem(FrameSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+// ---------------------------------------------------------------- the frame
+
+template <class F>
+void Engine::ForEachActiveComponent(F&& f) {
+    // Components added during the pass wait for the next one.
+    size_t n = componentOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = componentOrder_[i];
+        if (!c || c->destroyed_ || !c->enabled_ || !c->awoken_) continue;
+        if (c->owner_->markedForDestroy_ || !c->owner_->activeInHierarchy()) continue;
+        f(*c);
+    }
+}
+
+void Engine::Frame(float dt) {
+    inFrame_ = true;
+    ++frameCount_;
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale_;
+    realTime_ += dt;
+    unscaledTime_ += dt;
+    time_ += deltaTime_;
+
+    // 1. Input and application events.
+    AppEvents events;
+    if (video_) video_->PumpEvents(*this, events);
+    input_.BeginFrame();
+    if (events.focus) SendApplicationFocus(*events.focus);
+    if (events.pause) SendApplicationPause(*events.pause);
+    if (events.quit) {
+        SendApplicationQuit();
+        quitRequested_ = true;
+    }
+
+    // 2. Fixed steps for the accumulated scaled time.
+    accumulator_ += deltaTime_;
+    int steps = 0;
+    while (accumulator_ + kEpsilon >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
+        RunFixedStep();
+        accumulator_ -= kFixedStep;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame && accumulator_ > kFixedStep) accumulator_ = 0;
+
+    // 3. Start handlers, then per-frame handlers.
+    RunPendingStarts();
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.Update();
+    });
+
+    // 4. Routines, invocations, posted callbacks, tweens and other systems.
+    RunRoutines();
+    RunInvocations();
+    RunPosted();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(deltaTime_, unscaledDeltaTime_);
+
+    // 5. Late handlers.
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+
+    // 6. Deferred destruction, then a pending scene switch.
+    for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+        if (time_ + kEpsilon >= it->due) {
+            if (IsAlive(it->id)) MarkDestroy(*it->obj);
+            it = delayedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    FlushDestroyed();
+    ApplySceneLoad();
+    prefs_->EndFrame();
+    inFrame_ = false;
+
+    // 7. Drawing.
+    if (video_) video_->Render(*this);
+}
+
+void Engine::RunFor(float seconds, float dt, long maxFrames) {
+    double target = time_ + seconds;
+    if (maxFrames < 0) maxFrames = static_cast<long>(seconds / dt * 20) + 1000;
+    for (long i = 0; i < maxFrames && time_ + kEpsilon < target && !quitRequested_; ++i) Frame(dt);
+}
+
+void Engine::RunFixedStep() {
+    inFixedStep_ = true;
+    ++fixedStepCount_;
+    fixedTime_ += kFixedStep;
+    RunPendingStarts();
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
+    // Routines waiting for a fixed step, in the order they were scheduled.
+    std::vector<RoutineEntry*> due;
+    for (auto& [id, e] : routines_)
+        if (!e->stopped && !e->running && e->wait.kind == RoutineWait::Kind::FixedStep &&
+            e->fixedStepScheduled < fixedStepCount_)
+            due.push_back(e.get());
+    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->seq < b->seq; });
+    std::vector<uint64_t> ids;
+    for (auto* e : due) ids.push_back(e->id);
+    for (uint64_t id : ids) {
+        auto it = routines_.find(id);
+        if (it != routines_.end() && !it->second->stopped) ResumeRoutine(*it->second);
+    }
+    physics_->Step(kFixedStep);
+    inFixedStep_ = false;
+}
+
+void Engine::RunPendingStarts() {
+    size_t n = componentOrder_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = componentOrder_[i];
+        if (!c || c->destroyed_ || c->started_ || !c->awoken_ || !c->enabled_) continue;
+        if (c->owner_->markedForDestroy_ || !c->owner_->activeInHierarchy()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    uint64_t id = NextId();
+    std::unique_ptr<GameObject> obj(new GameObject(*this, id, std::move(name)));
+    GameObject& ref = *obj;
+    objects_.push_back(std::move(obj));
+    objectOrder_.push_back(&ref);
+    alive_.insert(id);
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+    }
+    return ref;
+}
+
+void Engine::RegisterComponent(Component& c) {
+    alive_.insert(c.id_);
+    componentOrder_.push_back(&c);
+    if (c.owner_->activeInHierarchy() && !c.owner_->markedForDestroy_) ActivateComponent(c);
+}
+
+void Engine::ActivateComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.destroyed_ || c.owner_->markedForDestroy_) return;
+    if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy()) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void Engine::DeactivateComponent(Component& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
+    if (c.enabled_)
+        ActivateComponent(c);
+    else
+        DeactivateComponent(c);
+}
+
+void Engine::OnActiveChanged(GameObject& obj, bool wasActive) {
+    bool nowActive = obj.activeInHierarchy();
+    if (nowActive == wasActive) return;
+    auto visit = [&](auto& self, GameObject& o) -> void {
+        if (&o != &obj && !o.active_) return;  // stays inactive either way
+        for (size_t i = 0; i < o.components_.size(); ++i) {
+            Component& c = *o.components_[i];
+            if (c.destroyed_) continue;
+            if (nowActive) {
+                ActivateComponent(c);
+            } else {
+                DeactivateComponent(c);
+                StopRoutines(c);
+            }
+        }
+        auto kids = o.children_;
+        for (auto* k : kids) self(self, *k);
+    };
+    visit(visit, obj);
+}
+
+void Engine::OnLayerChanged(GameObject& obj) { physics_->Refilter(obj); }
+
+void Engine::OnTransformChanged(GameObject& obj) { physics_->MarkMoved(obj); }
+
+void Engine::Destroy(GameObject& obj) { MarkDestroy(obj); }
+
+void Engine::Destroy(GameObject& obj, float delay) {
+    if (delay <= 0) {
+        MarkDestroy(obj);
+        return;
+    }
+    delayedDestroys_.push_back({obj.Id(), &obj, time_ + delay});
+}
+
+void Engine::DestroyComponent(Component& c) {
+    if (c.destroyed_) return;
+    if (std::find(componentsToDestroy_.begin(), componentsToDestroy_.end(), &c) == componentsToDestroy_.end())
+        componentsToDestroy_.push_back(&c);
+}
+
+void Engine::MarkDestroy(GameObject& obj) {
+    if (obj.markedForDestroy_) return;
+    auto mark = [](auto& self, GameObject& o) -> void {
+        o.markedForDestroy_ = true;
+        for (auto* k : o.children_) self(self, *k);
+    };
+    mark(mark, obj);
+    toDestroy_.push_back(&obj);
+}
+
+void Engine::DestroyNow(GameObject& obj) {
+    if (obj.activeInHierarchy()) {
+        // Disable handlers first, as when the object is hidden.
+        auto disable = [&](auto& self, GameObject& o) -> void {
+            if (!o.active_) return;
+            for (auto& c : o.components_)
+                if (!c->destroyed_) DeactivateComponent(*c);
+            for (auto* k : o.children_) self(self, *k);
+        };
+        disable(disable, obj);
+    }
+    auto destroy = [&](auto& self, GameObject& o) -> void {
+        for (auto* k : o.children_) self(self, *k);
+        for (auto& c : o.components_) {
+            if (c->destroyed_) continue;
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            StopRoutines(*c);
+            CancelInvoke(*c, nullptr);
+            alive_.erase(c->id_);
+        }
+        alive_.erase(o.id_);
+    };
+    destroy(destroy, obj);
+    if (obj.parent_) {
+        auto& sib = obj.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &obj), sib.end());
+        obj.parent_ = nullptr;
+    }
+}
+
+void Engine::FlushDestroyed() {
+    bool any = false;
+    // Handlers may destroy more while we go; loop until nothing is left.
+    while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
+        any = true;
+        auto comps = std::move(componentsToDestroy_);
+        componentsToDestroy_.clear();
+        for (Component* c : comps) {
+            if (c->destroyed_ || !IsAlive(c->id_)) continue;
+            if (c->owner_->activeInHierarchy()) DeactivateComponent(*c);
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            StopRoutines(*c);
+            CancelInvoke(*c, nullptr);
+            alive_.erase(c->id_);
+        }
+        auto objs = std::move(toDestroy_);
+        toDestroy_.clear();
+        for (GameObject* o : objs)
+            if (IsAlive(o->id_)) DestroyNow(*o);
+    }
+    if (any) CompactLists();
+}
+
+void Engine::CompactLists() {
+    componentOrder_.erase(std::remove_if(componentOrder_.begin(), componentOrder_.end(),
+                                         [](Component* c) { return c->destroyed_; }),
+                          componentOrder_.end());
+    for (auto& o : objects_) {
+        if (!IsAlive(o->id_)) continue;
+        auto& cs = o->components_;
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+    }
+    objectOrder_.erase(std::remove_if(objectOrder_.begin(), objectOrder_.end(),
+                                      [this](GameObject* o) { return !IsAlive(o->id_); }),
+                       objectOrder_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [this](auto& o) { return !IsAlive(o->id_); }),
+                   objects_.end());
+}
+
+void Engine::DontDestroyOnLoad(GameObject& obj) {
+    GameObject* root = &obj;
+    while (root->parent_) root = root->parent_;
+    root->keepAcrossLoads_ = true;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (auto* o : objectOrder_)
+        if (!o->markedForDestroy_ && o->name_ == name && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (auto* o : objectOrder_)
+        if (!o->markedForDestroy_ && o->tag_ == tag && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto* o : objectOrder_)
+        if (!o->markedForDestroy_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto* o : objectOrder_)
+        if (!o->parent_ && IsAlive(o->id_)) out.push_back(o);
+    return out;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+    if (!inFrame_) ApplySceneLoad();
+}
+
+void Engine::ApplySceneLoad() {
+    while (pendingScene_) {
+        std::string name = *pendingScene_;
+        pendingScene_.reset();
+        auto it = scenes_.find(name);
+        if (it == scenes_.end()) {
+            Log::Write("LoadScene: no scene named ", name);
+            continue;
+        }
+        for (auto* root : RootObjects())
+            if (!root->keepAcrossLoads_) MarkDestroy(*root);
+        FlushDestroyed();
+        activeScene_ = name;
+        Log::Write("scene: ", name);
+        std::vector<GameObject*> kept = RootObjects();
+        it->second(*this);
+        for (auto* root : kept) {
+            if (!IsAlive(root->id_)) continue;
+            for (auto* c : root->GetComponentsInChildren<Component>())
+                if (IsAlive(c->id_)) c->OnSceneLoaded(name);
+        }
+        FlushDestroyed();
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+    if (!routine.Valid()) return {};
+    if (owner.destroyed_ || !owner.owner_->activeInHierarchy()) {
+        Log::Write("StartRoutine: ", owner.owner_->name(), " is inactive; routine not started");
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry& e = *entry;
+    e.id = NextId();
+    e.ownerId = owner.id_;
+    e.owner = &owner;
+    e.routine = std::move(routine);
+    routines_[e.id] = std::move(entry);
+    uint64_t id = e.id;
+    ResumeRoutine(e);  // the first segment runs inside the caller
+    return RoutineId{id};
+}
+
+void Engine::ResumeRoutine(RoutineEntry& e) {
+    uint64_t id = e.id;
+    e.running = true;
+    e.routine.Resume();
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return;
+    RoutineEntry& after = *it->second;
+    after.running = false;
+    if (after.stopped || after.routine.Done()) {
+        routines_.erase(it);
+        return;
+    }
+    Schedule(after);
+}
+
+void Engine::Schedule(RoutineEntry& e) {
+    e.wait = e.routine.Wait();
+    e.seq = ++seq_;
+    e.frameScheduled = frameCount_;
+    e.fixedStepScheduled = fixedStepCount_;
+    switch (e.wait.kind) {
+        case RoutineWait::Kind::ScaledSeconds: e.deadline = (inFixedStep_ ? fixedTime_ : time_) + e.wait.seconds; break;
+        case RoutineWait::Kind::RealSeconds: e.deadline = realTime_ + e.wait.seconds; break;
+        default: e.deadline = 0; break;
+    }
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    auto it = routines_.find(id.value);
+    if (it == routines_.end()) return;
+    if (it->second->running)
+        it->second->stopped = true;  // destroyed once its segment returns
+    else
+        routines_.erase(it);
+}
+
+void Engine::StopRoutines(const Component& owner) {
+    for (auto it = routines_.begin(); it != routines_.end();) {
+        if (it->second->owner == &owner && it->second->ownerId == owner.id_) {
+            if (it->second->running) {
+                it->second->stopped = true;
+                ++it;
+            } else {
+                it = routines_.erase(it);
+            }
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Engine::RoutineRunning(RoutineId id) const {
+    auto it = routines_.find(id.value);
+    return it != routines_.end() && !it->second->stopped;
+}
+
+void Engine::RunRoutines() {
+    struct Due {
+        double overdue;
+        uint64_t seq;
+        uint64_t id;
+    };
+    std::vector<Due> due;
+    for (auto& [id, e] : routines_) {
+        if (e->stopped || e->running || e->frameScheduled >= frameCount_) continue;
+        switch (e->wait.kind) {
+            case RoutineWait::Kind::NextFrame: due.push_back({0, e->seq, id}); break;
+            case RoutineWait::Kind::ScaledSeconds:
+                if (time_ + kEpsilon >= e->deadline) due.push_back({e->deadline - time_, e->seq, id});
+                break;
+            case RoutineWait::Kind::RealSeconds:
+                if (realTime_ + kEpsilon >= e->deadline) due.push_back({e->deadline - realTime_, e->seq, id});
+                break;
+            case RoutineWait::Kind::Until:
+                if (!e->wait.until || e->wait.until()) due.push_back({0, e->seq, id});
+                break;
+            default: break;
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        if (a.overdue != b.overdue) return a.overdue < b.overdue;
+        return a.seq < b.seq;
+    });
+    for (auto& d : due) {
+        auto it = routines_.find(d.id);
+        if (it == routines_.end() || it->second->stopped) continue;
+        ResumeRoutine(*it->second);
+    }
+}
+
+// ---------------------------------------------------------------- invocations
+
+void Engine::Invoke(Component& owner, const std::string& method, float delay, float rate) {
+    invocations_.push_back({owner.id_, &owner, method, time_ + std::max(0.f, delay), rate, ++seq_});
+}
+
+void Engine::CancelInvoke(const Component& owner, const std::string* method) {
+    invocations_.erase(std::remove_if(invocations_.begin(), invocations_.end(),
+                                      [&](const Invocation& i) {
+                                          return i.owner == &owner && i.ownerId == owner.id_ &&
+                                                 (!method || i.method == *method);
+                                      }),
+                       invocations_.end());
+}
+
+bool Engine::IsInvoking(const Component& owner, const std::string& method) const {
+    return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& i) {
+        return i.owner == &owner && i.ownerId == owner.id_ && i.method == method;
+    });
+}
+
+void Engine::RunInvocations() {
+    for (;;) {
+        // The earliest due invocation, ties by the order they were asked for.
+        auto best = invocations_.end();
+        for (auto it = invocations_.begin(); it != invocations_.end(); ++it) {
+            if (it->due > time_ + kEpsilon) continue;
+            if (best == invocations_.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq))
+                best = it;
+        }
+        if (best == invocations_.end()) return;
+        Invocation inv = *best;
+        if (!IsAlive(inv.ownerId)) {
+            invocations_.erase(best);
+            continue;
+        }
+        if (inv.rate > 0) {
+            best->due += inv.rate;
+            best->seq = ++seq_;
+        } else {
+            invocations_.erase(best);
+        }
+        if (!inv.owner->Receive(inv.method, {}))
+            Log::Write("Invoke: ", inv.owner->name(), " has no method ", inv.method);
+    }
+}
+
+void Engine::Post(std::function<void()> fn, int frames) {
+    posted_.push_back({std::move(fn), frameCount_ + std::max(1, frames), ++seq_});
+}
+
+void Engine::RunPosted() {
+    std::vector<Posted> due;
+    for (auto it = posted_.begin(); it != posted_.end();) {
+        if (it->dueFrame <= frameCount_) {
+            due.push_back(std::move(*it));
+            it = posted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Posted& a, const Posted& b) { return a.seq < b.seq; });
+    for (auto& p : due) p.fn();
+}
+
+// ---------------------------------------------------------------- application events
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachActiveComponent([&](Component& c) { c.OnApplicationFocus(focused); });
+    prefs_->Flush();
+}
+void Engine::SendApplicationPause(bool paused) {
+    ForEachActiveComponent([&](Component& c) { c.OnApplicationPause(paused); });
+    prefs_->Flush();
+}
+void Engine::SendApplicationQuit() {
+    ForEachActiveComponent([&](Component& c) { c.OnApplicationQuit(); });
+    prefs_->Flush();
+}
+
+// ---------------------------------------------------------------- Time facade
+
+float Time::deltaTime() { return Engine::Current().deltaTime(); }
+float Time::unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
+float Time::time() { return Engine::Current().time(); }
+float Time::unscaledTime() { return Engine::Current().unscaledTime(); }
+float Time::fixedTime() { return Engine::Current().fixedTime(); }
+float Time::realtimeSinceStartup() { return Engine::Current().realtimeSinceStartup(); }
+float Time::timeScale() { return Engine::Current().timeScale(); }
+void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
+long Time::frameCount() { return Engine::Current().frameCount(); }
+
+}  // namespace corvana

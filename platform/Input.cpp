@@ -1,0 +1,86 @@
+#include "platform/Input.h"
+
+#include "platform/Engine.h"
+
+namespace corvana {
+
+void InputState::PressKey(Key k) {
+    int i = static_cast<int>(k);
+    if (!pendingHeld_[i]) pressedSince_[i] = true;
+    pendingHeld_[i] = true;
+}
+void InputState::ReleaseKey(Key k) {
+    int i = static_cast<int>(k);
+    if (pendingHeld_[i]) releasedSince_[i] = true;
+    pendingHeld_[i] = false;
+}
+void InputState::SetMouse(Vec2 screenPos, bool leftDown) {
+    pendingMousePos_ = screenPos;
+    if (leftDown && !pendingMouse_) mousePressedSince_ = true;
+    if (!leftDown && pendingMouse_) mouseReleasedSince_ = true;
+    pendingMouse_ = leftDown;
+}
+void InputState::SetTouches(std::vector<Touch> touches) {
+    pendingTouches_ = std::move(touches);
+    touchesChanged_ = true;
+}
+void InputState::TypeText(const std::string& utf8) { pendingText_ += utf8; }
+void InputState::SetScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void InputState::BeginFrame() {
+    for (int i = 0; i < kKeys; ++i) {
+        down_[i] = pressedSince_[i];
+        up_[i] = releasedSince_[i];
+        held_[i] = pendingHeld_[i] || down_[i];
+        pressedSince_[i] = releasedSince_[i] = false;
+    }
+    mouseDown_ = mousePressedSince_;
+    mouseUp_ = mouseReleasedSince_;
+    mouseHeld_ = pendingMouse_ || mouseDown_;
+    mousePressedSince_ = mouseReleasedSince_ = false;
+    mouse_ = pendingMousePos_;
+
+    if (touchesChanged_) {
+        touches_ = pendingTouches_;
+        touchesChanged_ = false;
+    } else {
+        // A touch that began or moved last frame is stationary now unless the
+        // back-end says otherwise; ended touches go away.
+        std::vector<Touch> next;
+        for (auto t : touches_) {
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+            t.phase = TouchPhase::Stationary;
+            next.push_back(t);
+        }
+        touches_ = std::move(next);
+    }
+    pendingTouches_ = touches_;
+    text_ = std::move(pendingText_);
+    pendingText_.clear();
+}
+
+bool InputState::GetKey(Key k) const { return held_[static_cast<int>(k)]; }
+bool InputState::GetKeyDown(Key k) const { return down_[static_cast<int>(k)]; }
+bool InputState::GetKeyUp(Key k) const { return up_[static_cast<int>(k)]; }
+bool InputState::GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
+bool InputState::GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
+bool InputState::GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
+
+InputState& Input::State() { return Engine::Current().input(); }
+bool Input::GetKey(Key k) { return State().GetKey(k); }
+bool Input::GetKeyDown(Key k) { return State().GetKeyDown(k); }
+bool Input::GetKeyUp(Key k) { return State().GetKeyUp(k); }
+bool Input::GetMouseButton(int b) { return State().GetMouseButton(b); }
+bool Input::GetMouseButtonDown(int b) { return State().GetMouseButtonDown(b); }
+bool Input::GetMouseButtonUp(int b) { return State().GetMouseButtonUp(b); }
+Vec2 Input::mousePosition() { return State().mousePosition(); }
+int Input::touchCount() { return static_cast<int>(State().touches().size()); }
+Touch Input::GetTouch(int index) { return State().touches().at(static_cast<size_t>(index)); }
+const std::vector<Touch>& Input::touches() { return State().touches(); }
+int Input::screenWidth() { return State().screenWidth(); }
+int Input::screenHeight() { return State().screenHeight(); }
+
+}  // namespace corvana

@@ -1,0 +1,654 @@
+#include "platform/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace corvana {
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+constexpr float kRadToDeg = 180.f / 3.14159265358979f;
+b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
+Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
+Vec2 Rotate(Vec2 v, float degrees) {
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+struct Rigidbody2D::BodyData {
+    b2Body* body = nullptr;
+};
+
+struct Collider2D::FixtureData {
+    b2Fixture* fixture = nullptr;
+    b2Body* ownBody = nullptr;      // an implicit static body when no rigid body holds the collider
+    Rigidbody2D* holder = nullptr;  // the rigid body the fixture hangs on, if any
+    bool shapeDirty = false;
+};
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
+    b2World world{b2Vec2(0, -9.81f)};
+    std::array<std::string, 32> names{};
+    std::array<uint32_t, 32> matrix{};
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    bool syncing = false;
+
+    struct Pair {
+        Collider2D* a;
+        Collider2D* b;
+        uint64_t idA, idB;
+        bool trigger;
+        Collision2D info;  // seen from a
+    };
+    std::map<PairKey, Pair> touching;
+    std::map<PairKey, Vec2> beginVelocity;  // relative velocity (a - b) when the contact began
+
+    Impl() {
+        world.SetContactFilter(this);
+        world.SetContactListener(this);
+        world.SetAllowSleeping(false);  // moved static triggers must still meet resting bodies
+        Reset();
+    }
+    void Reset() {
+        names.fill("");
+        names[0] = "Default";
+        names[2] = "Ignore Raycast";
+        names[5] = "UI";
+        matrix.fill(0xFFFFFFFFu);
+    }
+
+    static Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (!a || !b) return false;
+        int la = a->gameObject().layer(), lb = b->gameObject().layer();
+        return (matrix[la] >> lb) & 1u;
+    }
+    void BeginContact(b2Contact* c) override {
+        Collider2D* a = ColliderOf(c->GetFixtureA());
+        Collider2D* b = ColliderOf(c->GetFixtureB());
+        if (!a || !b) return;
+        b2Body* ba = c->GetFixtureA()->GetBody();
+        b2Body* bb = c->GetFixtureB()->GetBody();
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        b2Vec2 p = c->GetManifold()->pointCount > 0 ? wm.points[0] : ba->GetPosition();
+        Vec2 rel = V2(ba->GetLinearVelocityFromWorldPoint(p) - bb->GetLinearVelocityFromWorldPoint(p));
+        beginVelocity[Key(a, b)] = a->Id() < b->Id() ? rel : -rel;
+    }
+    static PairKey Key(Collider2D* a, Collider2D* b) {
+        return a->Id() < b->Id() ? PairKey{a->Id(), b->Id()} : PairKey{b->Id(), a->Id()};
+    }
+
+    void DispatchTrigger(Collider2D* self, Collider2D* other, int phase) {
+        DispatchTo(self, [&](Component& c) {
+            if (phase == 0) c.OnTriggerEnter2D(*other);
+            else if (phase == 1) c.OnTriggerStay2D(*other);
+            else c.OnTriggerExit2D(*other);
+        });
+    }
+    void DispatchCollision(Collider2D* self, const Collision2D& info, int phase) {
+        DispatchTo(self, [&](Component& c) {
+            if (phase == 0) c.OnCollisionEnter2D(info);
+            else if (phase == 1) c.OnCollisionStay2D(info);
+            else c.OnCollisionExit2D(info);
+        });
+    }
+    // Handlers on the collider's object, and on its body's object when that differs.
+    template <class F>
+    void DispatchTo(Collider2D* self, F&& f) {
+        GameObject* objs[2] = {&self->gameObject(), nullptr};
+        if (auto* rb = self->data()->holder; rb && &rb->gameObject() != objs[0]) objs[1] = &rb->gameObject();
+        for (GameObject* o : objs) {
+            if (!o || !IsObjectAlive(o->Id()) || !o->activeInHierarchy()) continue;
+            // Snapshot: a handler may add components.
+            std::vector<Component*> comps;
+            for (auto& c : o->components()) comps.push_back(c.get());
+            for (Component* c : comps)
+                if (IsObjectAlive(c->Id())) f(*c);
+        }
+    }
+
+    static Collision2D Info(Collider2D* self, Collider2D* other, Vec2 point, Vec2 normalFromOther, Vec2 rel) {
+        Collision2D info;
+        info.collider = other;
+        info.otherCollider = self;
+        info.gameObject = &other->gameObject();
+        info.rigidbody = other->data()->holder;
+        info.point = point;
+        info.normal = normalFromOther;
+        info.relativeVelocity = rel;
+        return info;
+    }
+
+    bool Live(const Pair& p) const {
+        return IsObjectAlive(p.idA) && IsObjectAlive(p.idB) && p.a->data()->fixture && p.b->data()->fixture;
+    }
+
+    void SendExit(const Pair& p) {
+        if (p.trigger) {
+            DispatchTrigger(p.a, p.b, 2);
+            DispatchTrigger(p.b, p.a, 2);
+        } else {
+            Collision2D fromB = p.info;
+            fromB.collider = p.a;
+            fromB.otherCollider = p.b;
+            fromB.gameObject = &p.a->gameObject();
+            fromB.rigidbody = p.a->data()->holder;
+            fromB.normal = -p.info.normal;
+            fromB.relativeVelocity = -p.info.relativeVelocity;
+            DispatchCollision(p.a, p.info, 2);
+            DispatchCollision(p.b, fromB, 2);
+        }
+    }
+
+    /// Ends every pair of this collider now, telling both sides.
+    void EndPairsOf(Collider2D* col) {
+        std::vector<Pair> ended;
+        for (auto it = touching.begin(); it != touching.end();) {
+            if (it->second.a == col || it->second.b == col) {
+                ended.push_back(it->second);
+                it = touching.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& p : ended) SendExit(p);
+    }
+
+    void AfterStep() {
+        std::map<PairKey, Pair> now;
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching()) continue;
+            Collider2D* a = ColliderOf(c->GetFixtureA());
+            Collider2D* b = ColliderOf(c->GetFixtureB());
+            if (!a || !b) continue;
+            if (a->Id() > b->Id()) std::swap(a, b);
+            PairKey key{a->Id(), b->Id()};
+            Pair p{a, b, a->Id(), b->Id(), c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(), {}};
+            if (!p.trigger) {
+                b2WorldManifold wm;
+                c->GetWorldManifold(&wm);
+                Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
+                if (ColliderOf(c->GetFixtureA()) != a) normal = -normal;
+                Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : a->WorldCentre();
+                auto bv = beginVelocity.find(key);
+                Vec2 rel = bv != beginVelocity.end() ? bv->second : Vec2{};
+                // Seen from a, the other side is b and the normal points from b to a.
+                p.info = Info(a, b, point, -normal, -rel);
+            }
+            now.emplace(key, p);
+        }
+        beginVelocity.clear();
+
+        std::vector<Pair> entered, stayed, exited;
+        for (auto& [key, p] : now) {
+            if (touching.count(key))
+                stayed.push_back(p);
+            else
+                entered.push_back(p);
+        }
+        for (auto& [key, p] : touching)
+            if (!now.count(key)) exited.push_back(p);
+        touching = std::move(now);
+
+        auto send = [&](const Pair& p, int phase) {
+            if (!Live(p)) return;
+            if (p.trigger) {
+                DispatchTrigger(p.a, p.b, phase);
+                if (Live(p)) DispatchTrigger(p.b, p.a, phase);
+            } else {
+                Collision2D fromB = p.info;
+                fromB.collider = p.a;
+                fromB.otherCollider = p.b;
+                fromB.gameObject = &p.a->gameObject();
+                fromB.rigidbody = p.a->data()->holder;
+                fromB.normal = -p.info.normal;
+                fromB.relativeVelocity = -p.info.relativeVelocity;
+                DispatchCollision(p.a, p.info, phase);
+                if (Live(p)) DispatchCollision(p.b, fromB, phase);
+            }
+        };
+        for (auto& p : entered) send(p, 0);
+        for (auto& p : stayed) send(p, 1);
+        for (auto& p : exited) send(p, 2);
+    }
+};
+
+// ---------------------------------------------------------------- PhysicsWorld
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const { return V2(impl_->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(B2(g)); }
+
+void PhysicsWorld::SetLayerName(int layer, const std::string& name) {
+    if (layer >= 0 && layer < 32) impl_->names[static_cast<size_t>(layer)] = name;
+}
+int PhysicsWorld::NameToLayer(const std::string& name) const {
+    for (int i = 0; i < 32; ++i)
+        if (!name.empty() && impl_->names[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+std::string PhysicsWorld::LayerToName(int layer) const {
+    return layer >= 0 && layer < 32 ? impl_->names[static_cast<size_t>(layer)] : std::string();
+}
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    auto set = [&](int x, int y) {
+        if (collide)
+            impl_->matrix[static_cast<size_t>(x)] |= (1u << y);
+        else
+            impl_->matrix[static_cast<size_t>(x)] &= ~(1u << y);
+    };
+    set(a, b);
+    set(b, a);
+    // Existing contacts between these layers are re-filtered at the next step.
+    for (b2Body* b2 = impl_->world.GetBodyList(); b2; b2 = b2->GetNext())
+        for (b2Fixture* f = b2->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (impl_->matrix[static_cast<size_t>(a)] >> b) & 1u;
+}
+void PhysicsWorld::ResetLayers() { impl_->Reset(); }
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    } q;
+    b2AABB box;
+    box.lowerBound = B2(centre - Vec2{radius, radius});
+    box.upperBound = B2(centre + Vec2{radius, radius});
+    impl_->world.QueryAABB(&q, box);
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform at;
+    at.Set(B2(centre), 0);
+    std::vector<Collider2D*> out;
+    for (b2Fixture* f : q.found) {
+        Collider2D* c = Impl::ColliderOf(f);
+        if (!c || !((static_cast<uint32_t>(layerMask) >> c->gameObject().layer()) & 1u)) continue;
+        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, f->GetBody()->GetTransform(), at)) out.push_back(c);
+    }
+    // Creation order, so a query gives the same answer every run.
+    std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->Id() < b->Id(); });
+    return out;
+}
+Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask) const {
+    auto all = OverlapCircleAll(centre, radius, layerMask);
+    return all.empty() ? nullptr : all.front();
+}
+
+void PhysicsWorld::Refilter(GameObject& obj) {
+    for (auto* c : obj.GetComponents<Collider2D>())
+        if (c->data() && c->data()->fixture) c->data()->fixture->Refilter();
+}
+
+void PhysicsWorld::MarkMoved(GameObject& obj) {
+    if (impl_->syncing) return;
+    auto visit = [&](auto& self, GameObject& o) -> void {
+        for (auto& comp : o.components()) {
+            if (auto* c = dynamic_cast<Collider2D*>(comp.get())) {
+                auto* d = c->data();
+                if (d && d->fixture && d->holder && &d->holder->gameObject() != &c->gameObject()) d->shapeDirty = true;
+                if (d && d->ownBody) d->ownBody->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
+            } else if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
+                if (rb->data() && rb->data()->body)
+                    rb->data()->body->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
+            }
+        }
+        for (auto* k : o.children()) self(self, *k);
+    };
+    visit(visit, obj);
+}
+
+void PhysicsWorld::Step(float dt) {
+    // Child colliders moved against their body get their shape rebuilt.
+    for (size_t i = 0; i < impl_->colliders.size(); ++i) {
+        Collider2D* c = impl_->colliders[i];
+        if (c->data()->shapeDirty) c->Rebuild();
+    }
+    impl_->world.Step(dt, velocityIterations, positionIterations);
+    impl_->syncing = true;
+    for (Rigidbody2D* rb : impl_->bodies) {
+        b2Body* b = rb->data()->body;
+        if (!b || b->GetType() == b2_staticBody) continue;
+        Transform& t = rb->transform();
+        t.SetPosition(V2(b->GetPosition()));
+        if (!rb->freezeRotation()) t.SetRotation(b->GetAngle() * kRadToDeg);
+    }
+    impl_->syncing = false;
+    impl_->AfterStep();
+}
+
+// ---------------------------------------------------------------- Rigidbody2D
+
+Rigidbody2D::Rigidbody2D() : data_(std::make_unique<BodyData>()) {}
+Rigidbody2D::~Rigidbody2D() = default;
+
+namespace {
+b2BodyType ToB2(BodyType t) {
+    switch (t) {
+        case BodyType::Dynamic: return b2_dynamicBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        default: return b2_staticBody;
+    }
+}
+PhysicsWorld::Impl& World() { return Engine::Current().physics().impl(); }
+
+void ApplyMass(Rigidbody2D& rb) {
+    b2Body* b = rb.data()->body;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();
+    b2MassData md;
+    b->GetMassData(&md);
+    float scale = md.mass > 0 ? rb.mass() / md.mass : 1.f;
+    md.mass = rb.mass();
+    md.I *= scale;
+    if (md.I <= 0) md.I = rb.mass() * 0.1f;
+    b->SetMassData(&md);
+}
+
+// Colliders on this object and on descendants that have no body of their own.
+void CollectHeld(GameObject& o, bool root, std::vector<Collider2D*>& out) {
+    if (!root && o.GetComponent<Rigidbody2D>()) return;
+    for (auto* c : o.GetComponents<Collider2D>()) out.push_back(c);
+    for (auto* k : o.children()) CollectHeld(*k, false, out);
+}
+}  // namespace
+
+void Rigidbody2D::Awake() {}
+
+void Rigidbody2D::OnEnable() {
+    auto& w = World();
+    b2BodyDef def;
+    def.type = ToB2(type_);
+    def.position = B2(transform().position());
+    def.angle = transform().rotation() * kDegToRad;
+    def.gravityScale = gravityScale_;
+    def.linearDamping = drag_;
+    def.angularDamping = angularDrag_;
+    def.fixedRotation = freezeRotation_;
+    def.bullet = bullet_;
+    data_->body = w.world.CreateBody(&def);
+    simulated_ = true;
+    w.bodies.push_back(this);
+    // Colliders that were there before the body move onto it.
+    std::vector<Collider2D*> held;
+    CollectHeld(gameObject(), true, held);
+    for (auto* c : held)
+        if (c->isActiveAndEnabled()) c->Rebuild();
+    ApplyMass(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+    auto& w = World();
+    std::vector<Collider2D*> held;
+    CollectHeld(gameObject(), true, held);
+    for (auto* c : held) {
+        auto* d = c->data();
+        if (d->holder == this && d->fixture) {
+            w.EndPairsOf(c);
+            d->fixture = nullptr;  // goes with the body
+            d->holder = nullptr;
+        }
+    }
+    if (data_->body) w.world.DestroyBody(data_->body);
+    data_->body = nullptr;
+    simulated_ = false;
+    w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), this), w.bodies.end());
+    for (auto* c : held)
+        if (c->isActiveAndEnabled() && !c->gameObject().IsMarkedForDestroy()) c->Rebuild();
+}
+
+void Rigidbody2D::OnDestroy() {}
+
+void Rigidbody2D::SetBodyType(BodyType t) {
+    type_ = t;
+    if (data_->body) {
+        data_->body->SetType(ToB2(t));
+        ApplyMass(*this);
+    }
+}
+Vec2 Rigidbody2D::velocity() const { return data_->body ? V2(data_->body->GetLinearVelocity()) : Vec2{}; }
+void Rigidbody2D::SetVelocity(Vec2 v) {
+    if (data_->body) data_->body->SetLinearVelocity(B2(v));
+}
+float Rigidbody2D::angularVelocity() const { return data_->body ? data_->body->GetAngularVelocity() * kRadToDeg : 0.f; }
+void Rigidbody2D::SetAngularVelocity(float dps) {
+    if (data_->body) data_->body->SetAngularVelocity(dps * kDegToRad);
+}
+void Rigidbody2D::AddForce(Vec2 f, ForceMode mode) {
+    if (!data_->body) return;
+    if (mode == ForceMode::Force)
+        data_->body->ApplyForceToCenter(B2(f), true);
+    else
+        data_->body->ApplyLinearImpulseToCenter(B2(f), true);
+}
+void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
+    if (!data_->body) return;
+    if (mode == ForceMode::Force)
+        data_->body->ApplyTorque(torque, true);
+    else
+        data_->body->ApplyAngularImpulse(torque, true);
+}
+Vec2 Rigidbody2D::position() const { return data_->body ? V2(data_->body->GetPosition()) : transform().position(); }
+void Rigidbody2D::MovePosition(Vec2 p) {
+    transform().SetPosition(p);  // the body follows through MarkMoved
+}
+float Rigidbody2D::rotation() const {
+    return data_->body ? data_->body->GetAngle() * kRadToDeg : transform().rotation();
+}
+void Rigidbody2D::SetRotation(float degrees) { transform().SetRotation(degrees); }
+void Rigidbody2D::SetMass(float m) {
+    mass_ = m > 0 ? m : 0.0001f;
+    ApplyMass(*this);
+}
+void Rigidbody2D::SetGravityScale(float s) {
+    gravityScale_ = s;
+    if (data_->body) data_->body->SetGravityScale(s);
+}
+void Rigidbody2D::SetDrag(float d) {
+    drag_ = d;
+    if (data_->body) data_->body->SetLinearDamping(d);
+}
+void Rigidbody2D::SetAngularDrag(float d) {
+    angularDrag_ = d;
+    if (data_->body) data_->body->SetAngularDamping(d);
+}
+void Rigidbody2D::SetFreezeRotation(bool f) {
+    freezeRotation_ = f;
+    if (data_->body) data_->body->SetFixedRotation(f);
+}
+void Rigidbody2D::SetBullet(bool b) {
+    bullet_ = b;
+    if (data_->body) data_->body->SetBullet(b);
+}
+
+// ---------------------------------------------------------------- Collider2D
+
+Collider2D::Collider2D() : data_(std::make_unique<FixtureData>()) {}
+Collider2D::~Collider2D() = default;
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (GameObject* o = &gameObject(); o; o = o->parent()) {
+        if (auto* rb = o->GetComponent<Rigidbody2D>()) return rb->data()->body ? rb : nullptr;
+    }
+    return nullptr;
+}
+
+void Collider2D::Awake() {}
+void Collider2D::OnEnable() { Rebuild(); }
+
+void Collider2D::OnDisable() {
+    auto& w = World();
+    w.EndPairsOf(this);
+    if (data_->fixture && data_->holder && data_->holder->data()->body)
+        data_->holder->data()->body->DestroyFixture(data_->fixture);
+    if (data_->ownBody) w.world.DestroyBody(data_->ownBody);
+    Rigidbody2D* holder = data_->holder;
+    data_->fixture = nullptr;
+    data_->ownBody = nullptr;
+    data_->holder = nullptr;
+    w.colliders.erase(std::remove(w.colliders.begin(), w.colliders.end(), this), w.colliders.end());
+    if (holder) ApplyMass(*holder);
+}
+void Collider2D::OnDestroy() {}
+
+void Collider2D::Rebuild() {
+    auto& w = World();
+    data_->shapeDirty = false;
+    // Drop the old fixture without ending its pairs: contacts that still
+    // touch are found again by the next step.
+    if (data_->fixture && data_->holder && data_->holder->data()->body)
+        data_->holder->data()->body->DestroyFixture(data_->fixture);
+    if (data_->ownBody) w.world.DestroyBody(data_->ownBody);
+    data_->fixture = nullptr;
+    data_->ownBody = nullptr;
+    Rigidbody2D* oldHolder = data_->holder;
+    data_->holder = nullptr;
+    if (!isActiveAndEnabled()) return;
+
+    Rigidbody2D* rb = attachedRigidbody();
+    b2Body* body;
+    float bodyRot;
+    Vec2 bodyPos;
+    if (rb) {
+        body = rb->data()->body;
+        bodyPos = V2(body->GetPosition());
+        bodyRot = body->GetAngle() * kRadToDeg;
+        // The body's own pose is the object's, even before the first step.
+        if (&rb->gameObject() == &gameObject()) {
+            bodyPos = transform().position();
+            bodyRot = transform().rotation();
+        } else {
+            bodyPos = rb->transform().position();
+            bodyRot = rb->transform().rotation();
+        }
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = B2(transform().position());
+        def.angle = transform().rotation() * kDegToRad;
+        body = w.world.CreateBody(&def);
+        data_->ownBody = body;
+        bodyPos = transform().position();
+        bodyRot = transform().rotation();
+    }
+
+    Vec2 scale = transform().lossyScale();
+    Vec2 absScale{std::fabs(scale.x), std::fabs(scale.y)};
+    Vec2 worldCentre = transform().TransformPoint(offset_);
+    Vec2 local = Rotate(worldCentre - bodyPos, -bodyRot);
+    float localRot = (transform().rotation() - bodyRot) * kDegToRad;
+
+    ShapeDesc desc = Shape();
+    b2FixtureDef fd;
+    fd.isSensor = isTrigger_;
+    fd.friction = friction_;
+    fd.restitution = bounciness_;
+    fd.density = density;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    b2PolygonShape box;
+    b2CircleShape circle;
+    if (desc.circle) {
+        circle.m_radius = std::max(0.001f, desc.radius * std::max(absScale.x, absScale.y));
+        circle.m_p = B2(local);
+        fd.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(0.001f, desc.size.x * absScale.x / 2), std::max(0.001f, desc.size.y * absScale.y / 2),
+                     B2(local), localRot);
+        fd.shape = &box;
+    }
+    data_->fixture = body->CreateFixture(&fd);
+    data_->holder = rb;
+    if (std::find(w.colliders.begin(), w.colliders.end(), this) == w.colliders.end()) w.colliders.push_back(this);
+    if (rb) ApplyMass(*rb);
+    if (oldHolder && oldHolder != rb) ApplyMass(*oldHolder);
+}
+
+void Collider2D::SetTrigger(bool t) {
+    if (t == isTrigger_) return;
+    isTrigger_ = t;
+    if (data_->fixture) data_->fixture->SetSensor(t);
+}
+void Collider2D::SetOffset(Vec2 o) {
+    offset_ = o;
+    if (data_->fixture) Rebuild();
+}
+void Collider2D::SetFriction(float f) {
+    friction_ = f;
+    if (data_->fixture) data_->fixture->SetFriction(f);
+}
+void Collider2D::SetBounciness(float b) {
+    bounciness_ = b;
+    if (data_->fixture) data_->fixture->SetRestitution(b);
+}
+
+bool Collider2D::OverlapPoint(Vec2 p) const {
+    return data_->fixture && data_->fixture->TestPoint(B2(p));
+}
+Vec2 Collider2D::WorldCentre() const { return transform().TransformPoint(offset_); }
+
+BoxCollider2D::BoxCollider2D(Vec2 size, Vec2 offset, bool trigger) : size_(size) {
+    SetOffset(offset);
+    SetTrigger(trigger);
+}
+void BoxCollider2D::SetSize(Vec2 s) {
+    size_ = s;
+    if (data()->fixture) Rebuild();
+}
+CircleCollider2D::CircleCollider2D(float radius, Vec2 offset, bool trigger) : radius_(radius) {
+    SetOffset(offset);
+    SetTrigger(trigger);
+}
+void CircleCollider2D::SetRadius(float r) {
+    radius_ = r;
+    if (data()->fixture) Rebuild();
+}
+
+// ---------------------------------------------------------------- facades
+
+int LayerMask::NameToLayer(const std::string& name) { return Engine::Current().physics().NameToLayer(name); }
+std::string LayerMask::LayerToName(int layer) { return Engine::Current().physics().LayerToName(layer); }
+int LayerMask::GetMask(std::initializer_list<const char*> names) {
+    uint32_t mask = 0;
+    for (const char* n : names) {
+        int l = NameToLayer(n);
+        if (l >= 0) mask |= 1u << l;
+    }
+    return static_cast<int>(mask);
+}
+
+Vec2 Physics2D::gravity() { return Engine::Current().physics().gravity(); }
+void Physics2D::SetGravity(Vec2 g) { Engine::Current().physics().SetGravity(g); }
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 c, float r, int mask) {
+    return Engine::Current().physics().OverlapCircleAll(c, r, mask);
+}
+Collider2D* Physics2D::OverlapCircle(Vec2 c, float r, int mask) {
+    return Engine::Current().physics().OverlapCircle(c, r, mask);
+}
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { Engine::Current().physics().SetLayersCollide(a, b, !ignore); }
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !Engine::Current().physics().LayersCollide(a, b); }
+
+}  // namespace corvana

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+namespace corvana {
+
+bool IsObjectAlive(uint64_t id);
+
+/// A reference to a scene object or component that may be destroyed. Every
+/// object and component gets an id that is never reused, so a reference to a
+/// destroyed one reads as empty instead of dangling.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* p) : ptr_(p), id_(p ? p->Id() : 0) {}  // NOLINT: implicit from a live pointer
+    Ref(T& p) : ptr_(&p), id_(p.Id()) {}          // NOLINT
+    template <class U>
+    Ref(const Ref<U>& o) : ptr_(o.Get()), id_(o.Get() ? o.Get()->Id() : 0) {}  // NOLINT
+
+    T* Get() const { return id_ != 0 && IsObjectAlive(id_) ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+    void Reset() { ptr_ = nullptr; id_ = 0; }
+
+private:
+    T* ptr_ = nullptr;
+    uint64_t id_ = 0;
+};
+
+}  // namespace corvana

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+using namespace corvana;
+
+namespace {
+
+// Records every callback it gets into a shared journal.
+struct Journal : Component {
+    std::vector<std::string>* out;
+    std::string id;
+    Journal(std::vector<std::string>* o, std::string i) : out(o), id(std::move(i)) {}
+    void Log(const std::string& what) { out->push_back(id + ":" + what); }
+    void Awake() override { Log("awake"); }
+    void OnEnable() override { Log("enable"); }
+    void OnDisable() override { Log("disable"); }
+    void Start() override { Log("start"); }
+    void Update() override { Log("update"); }
+    void FixedUpdate() override { Log("fixed"); }
+    void LateUpdate() override { Log("late"); }
+    void OnDestroy() override { Log("destroy"); }
+};
+
+struct Plain : Component {};
+
+constexpr float kFrame = 0.02f;  // one fixed step per frame keeps the journal short
+
+TEST(EngineLifecycle, CallbacksRunInFrameOrder) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    GameObject& obj = engine.CreateObject("a");
+    obj.AddComponent<Journal>(&j, "a");
+    EXPECT_EQ(j, (std::vector<std::string>{"a:awake", "a:enable"}));  // at once, inside AddComponent
+    j.clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:start", "a:fixed", "a:update", "a:late"}));
+}
+
+TEST(EngineLifecycle, EnableOnlyWhenHiddenObjectIsShown) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    GameObject& parent = engine.CreateObject("p");
+    GameObject& child = engine.CreateObject("c", &parent);
+    child.AddComponent<Journal>(&j, "c");
+    j.clear();
+    parent.SetActive(true);  // already shown: nothing
+    EXPECT_TRUE(j.empty());
+    parent.SetActive(false);
+    EXPECT_EQ(j, (std::vector<std::string>{"c:disable"}));
+    j.clear();
+    child.SetActive(false);  // parent hidden: no change in hierarchy state
+    parent.SetActive(true);
+    EXPECT_TRUE(j.empty());
+    child.SetActive(true);
+    EXPECT_EQ(j, (std::vector<std::string>{"c:enable"}));
+}
+
+TEST(EngineLifecycle, ComponentOnInactiveObjectWakesOnFirstShow) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    GameObject& obj = engine.CreateObject("a");
+    obj.SetActive(false);
+    obj.AddComponent<Journal>(&j, "a");
+    engine.Frame(kFrame);
+    EXPECT_TRUE(j.empty());
+    obj.SetActive(true);
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:fixed", "a:update", "a:late"}));
+}
+
+TEST(EngineLifecycle, DestructionTakesEffectAtFrameEnd) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    GameObject& obj = engine.CreateObject("a");
+    GameObject& child = engine.CreateObject("kid", &obj);
+    auto& comp = child.AddComponent<Journal>(&j, "kid");
+    Ref<GameObject> ref(obj);
+    Ref<Journal> compRef(comp);
+    engine.Frame(kFrame);
+    j.clear();
+    engine.Destroy(obj);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    EXPECT_EQ(engine.Find("a"), nullptr);
+    engine.Frame(kFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(j, (std::vector<std::string>{"kid:disable", "kid:destroy"}));
+}
+
+TEST(EngineLookup, FindsActiveObjectsOnlyByNameAndTag) {
+    Engine engine;
+    GameObject& a = engine.CreateObject("Ball(Clone)");
+    a.SetTag("Ball");
+    GameObject& b = engine.CreateObject("Hidden");
+    b.SetTag("Ball");
+    b.SetActive(false);
+    EXPECT_EQ(engine.Find("Ball(Clone)"), &a);
+    EXPECT_EQ(engine.Find("Hidden"), nullptr);
+    EXPECT_EQ(engine.FindGameObjectsWithTag("Ball").size(), 1u);
+    a.SetActive(false);
+    EXPECT_EQ(engine.FindWithTag("Ball"), nullptr);
+}
+
+TEST(EngineTime, FixedStepsFollowScaledTime) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    engine.CreateObject("a").AddComponent<Journal>(&j, "a");
+    auto fixedCount = [&] { return std::count(j.begin(), j.end(), "a:fixed"); };
+    engine.Frame(0.05f);  // 2.5 steps: two now, the half carries over
+    EXPECT_EQ(fixedCount(), 2);
+    engine.Frame(0.05f);
+    EXPECT_EQ(fixedCount(), 5);
+    engine.SetTimeScale(0);
+    engine.Frame(0.05f);
+    EXPECT_EQ(fixedCount(), 5);
+    EXPECT_FLOAT_EQ(engine.unscaledDeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(engine.deltaTime(), 0.f);
+}
+
+// ---- routines ----
+
+struct Waiter : Component {
+    std::vector<std::string> steps;
+    Routine Timed(float seconds, std::string tag) {
+        steps.push_back(tag + ":begin");
+        co_await WaitForSeconds(seconds);
+        steps.push_back(tag + ":" + std::to_string(Time::frameCount()));
+    }
+    Routine Real(float seconds) {
+        co_await WaitForSecondsRealtime(seconds);
+        steps.push_back("real:" + std::to_string(Time::frameCount()));
+    }
+    Routine Frames() {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame();
+            steps.push_back("frame:" + std::to_string(Time::frameCount()));
+        }
+    }
+};
+
+TEST(EngineRoutines, FirstSegmentRunsInsideTheCaller) {
+    Engine engine;
+    auto& w = engine.CreateObject("w").AddComponent<Waiter>();
+    w.StartRoutine(w.Timed(1, "t"));
+    EXPECT_EQ(w.steps, (std::vector<std::string>{"t:begin"}));
+}
+
+TEST(EngineRoutines, ScaledWaitsResumeAtTheirDeadlineAndStandStillAtTimeScaleZero) {
+    Engine engine;
+    auto& w = engine.CreateObject("w").AddComponent<Waiter>();
+    w.StartRoutine(w.Timed(0.25f, "t"));
+    w.StartRoutine(w.Real(0.25f));
+    engine.SetTimeScale(0);
+    for (int i = 0; i < 5; ++i) engine.Frame(0.1f);
+    // Real time went on; scaled time did not.
+    EXPECT_EQ(w.steps, (std::vector<std::string>{"t:begin", "real:3"}));
+    engine.SetTimeScale(1);
+    for (int i = 0; i < 5; ++i) engine.Frame(0.1f);
+    EXPECT_EQ(w.steps.back(), "t:8");
+}
+
+TEST(EngineRoutines, DueRoutinesWakeInDeadlineOrderThenScheduleOrder) {
+    Engine engine;
+    auto& w = engine.CreateObject("w").AddComponent<Waiter>();
+    w.StartRoutine(w.Timed(0.3f, "late"));
+    w.StartRoutine(w.Timed(0.1f, "early"));
+    w.StartRoutine(w.Timed(0.1f, "early2"));
+    w.steps.clear();
+    engine.Frame(0.5f);
+    EXPECT_EQ(w.steps, (std::vector<std::string>{"early:1", "early2:1", "late:1"}));
+}
+
+TEST(EngineRoutines, OneFrameWaitsAndStops) {
+    Engine engine;
+    GameObject& obj = engine.CreateObject("w");
+    auto& w = obj.AddComponent<Waiter>();
+    w.StartRoutine(w.Frames());
+    engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    obj.SetActive(false);  // deactivation ends the owner's routines
+    obj.SetActive(true);
+    engine.Frame(kFrame);
+    EXPECT_EQ(w.steps, (std::vector<std::string>{"frame:1", "frame:2"}));
+
+    auto id = w.StartRoutine(w.Timed(0.01f, "x"));
+    EXPECT_TRUE(engine.RoutineRunning(id));
+    w.StopRoutine(id);
+    EXPECT_FALSE(engine.RoutineRunning(id));
+    engine.Frame(kFrame);
+    EXPECT_EQ(w.steps.back(), "x:begin");
+}
+
+struct SelfDestroyer : Component {
+    bool after = false;
+    Routine Run() {
+        co_await NextFrame();
+        Engine::Current().Destroy(gameObject());
+        gameObject().SetActive(false);  // stops this very routine while it runs
+        after = true;
+        co_await NextFrame();
+        after = false;
+    }
+};
+
+TEST(EngineRoutines, ARoutineMayDeactivateItsOwnObject) {
+    Engine engine;
+    auto& s = engine.CreateObject("s").AddComponent<SelfDestroyer>();
+    Ref<SelfDestroyer> ref(s);
+    s.StartRoutine(s.Run());
+    engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    EXPECT_FALSE(ref);
+}
+
+// ---- invocations and messages ----
+
+struct Counter : Component {
+    int ticks = 0;
+    int last = -1;
+    std::string text;
+    Counter() {
+        OnMessage("Tick", [this] { ++ticks; });
+        OnMessageInt("TimerComplete", [this](int v) { last = v; });
+        OnMessageString("Say", [this](const std::string& s) { text = s; });
+    }
+};
+
+TEST(EngineInvoke, DelayedRepeatingAndCancelled) {
+    Engine engine;
+    auto& c = engine.CreateObject("c").AddComponent<Counter>();
+    c.Invoke("Tick", 0.1f);
+    c.InvokeRepeating("TimerComplete", 0.f, 1.f);
+    EXPECT_TRUE(c.IsInvoking("Tick"));
+    engine.RunFor(0.05f, 0.05f);
+    EXPECT_EQ(c.ticks, 0);
+    engine.RunFor(0.1f, 0.05f);
+    EXPECT_EQ(c.ticks, 1);
+    EXPECT_FALSE(c.IsInvoking("Tick"));
+    c.InvokeRepeating("Tick", 0.5f, 0.5f);
+    engine.RunFor(2.f, 0.05f);
+    EXPECT_EQ(c.ticks, 5);
+    c.CancelInvoke("Tick");
+    engine.RunFor(2.f, 0.05f);
+    EXPECT_EQ(c.ticks, 5);
+    engine.SetTimeScale(0);
+    c.Invoke("Tick", 0.1f);
+    engine.RunFor(0.f);
+    for (int i = 0; i < 20; ++i) engine.Frame(0.05f);
+    EXPECT_EQ(c.ticks, 5);  // invocations stand still with the game clock
+}
+
+TEST(EngineMessages, SendBroadcastAndNobodyListening) {
+    Engine engine;
+    GameObject& root = engine.CreateObject("root");
+    GameObject& kid = engine.CreateObject("kid", &root);
+    auto& a = root.AddComponent<Counter>();
+    auto& b = kid.AddComponent<Counter>();
+    root.AddComponent<Plain>();
+    EXPECT_TRUE(root.SendMessage("TimerComplete", 7));
+    EXPECT_EQ(a.last, 7);
+    EXPECT_EQ(b.last, -1);
+    root.BroadcastMessage("Say", std::string("hi"));
+    EXPECT_EQ(b.text, "hi");
+    EXPECT_FALSE(root.SendMessage("NoSuchMethod"));
+    kid.SetActive(false);
+    root.BroadcastMessage("Tick");
+    EXPECT_EQ(b.ticks, 0);  // hidden objects hear nothing
+}
+
+// ---- scenes and singletons ----
+
+struct Session : Component, Singleton<Session> {
+    int loads = 0;
+    void Awake() override { Engine::Current().ClaimInstance(*this); }
+    void OnSceneLoaded(const std::string&) override { ++loads; }
+};
+
+// Asks for a scene from inside a frame and notes what it saw right after.
+struct Loader : Component {
+    std::string* seen;
+    explicit Loader(std::string* s) : seen(s) {}
+    void Update() override {
+        Engine::Current().LoadScene("MainUI");
+        *seen = Engine::Current().ActiveSceneName();
+    }
+};
+
+TEST(EngineScenes, KeptObjectsSurviveAndLaterCopiesRemoveThemselves) {
+    Engine engine;
+    engine.RegisterScene("Start", [](Engine& e) {
+        e.CreateObject("Session").AddComponent<Session>();
+        e.CreateObject("Temp");
+    });
+    engine.RegisterScene("MainUI", [](Engine& e) {
+        e.CreateObject("Session").AddComponent<Session>();  // a second copy
+        e.CreateObject("Menu");
+    });
+    engine.LoadScene("Start");
+    EXPECT_EQ(engine.ActiveSceneName(), "Start");
+    Session* first = Session::Instance();
+    ASSERT_NE(first, nullptr);
+
+    std::string seen;
+    Ref<Loader> loader(engine.Find("Temp")->AddComponent<Loader>(&seen));
+    engine.Frame(kFrame);
+    EXPECT_EQ(seen, "Start");  // the load waits for the end of the frame
+    EXPECT_FALSE(loader);      // and took the start scene's objects with it
+    EXPECT_EQ(engine.ActiveSceneName(), "MainUI");
+    engine.Frame(kFrame);
+    EXPECT_EQ(engine.Find("Temp"), nullptr);
+    EXPECT_NE(engine.Find("Menu"), nullptr);
+    EXPECT_EQ(Session::Instance(), first);
+    EXPECT_EQ(first->loads, 1);
+    EXPECT_EQ(engine.FindObjectsOfType<Session>().size(), 1u);
+}
+
+TEST(EnginePost, CallbacksArriveOnALaterFrameInOrder) {
+    Engine engine;
+    std::vector<int> got;
+    engine.Post([&] { got.push_back(2); }, 2);
+    engine.Post([&] { got.push_back(1); }, 1);
+    engine.Post([&] { got.push_back(3); }, 2);
+    EXPECT_TRUE(got.empty());
+    engine.Frame(kFrame);
+    EXPECT_EQ(got, (std::vector<int>{1}));
+    engine.Frame(kFrame);
+    EXPECT_EQ(got, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace

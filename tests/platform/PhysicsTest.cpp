@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+
+using namespace corvana;
+
+namespace {
+
+constexpr float kStep = Engine::kFixedStep;
+
+// Records trigger and collision events with the other side's tag.
+struct Probe : Component {
+    std::vector<std::string> events;
+    void OnTriggerEnter2D(Collider2D& o) override { events.push_back("enter:" + o.tag()); }
+    void OnTriggerStay2D(Collider2D& o) override { events.push_back("stay:" + o.tag()); }
+    void OnTriggerExit2D(Collider2D& o) override { events.push_back("exit:" + o.tag()); }
+    void OnCollisionEnter2D(const Collision2D& c) override { events.push_back("hit:" + c.gameObject->tag()); }
+    void OnCollisionExit2D(const Collision2D& c) override { events.push_back("part:" + c.gameObject->tag()); }
+    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+};
+
+struct PhysicsFixture : testing::Test {
+    Engine engine;
+
+    GameObject& Ball(Vec2 at, float radius = 0.25f) {
+        GameObject& o = engine.CreateObject("Ball");
+        o.SetTag("Ball");
+        o.transform().SetPosition(at);
+        o.AddComponent<Rigidbody2D>();
+        o.AddComponent<CircleCollider2D>(radius);
+        return o;
+    }
+    GameObject& Zone(const std::string& tag, Vec2 at, Vec2 size) {
+        GameObject& o = engine.CreateObject(tag);
+        o.SetTag(tag);
+        o.transform().SetPosition(at);
+        o.AddComponent<BoxCollider2D>(size, Vec2{}, true);
+        return o;
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(kStep);
+    }
+};
+
+TEST_F(PhysicsFixture, GravityForcesAndImpulsesChangeVelocityAsStated) {
+    GameObject& b = Ball({0, 10});
+    auto* rb = b.GetComponent<Rigidbody2D>();
+    rb->SetMass(2);
+    Steps(50);
+    EXPECT_NEAR(rb->velocity().y, -9.81f, 1e-3f);
+
+    rb->SetGravityScale(0);
+    rb->SetVelocity({0, 0});
+    rb->AddForce({100, 0});  // over one step: Δv = F·Δt/m = 1
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().x, 1.f, 1e-4f);
+    rb->AddForce({4, 0}, ForceMode::Impulse);  // Δv = I/m = 2
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().x, 3.f, 1e-4f);
+
+    rb->SetAngularVelocity(90);
+    EXPECT_NEAR(rb->angularVelocity(), 90.f, 1e-3f);
+}
+
+TEST_F(PhysicsFixture, TriggerEnterOnceStayEachStepExitOnLeaving) {
+    GameObject& zone = Zone("AboveRim", {0, 0}, {1, 1});
+    auto& probe = zone.AddComponent<Probe>();
+    GameObject& b = Ball({-2, 0});
+    auto* rb = b.GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetVelocity({5, 0});
+    Steps(40);  // crosses the zone
+    EXPECT_EQ(probe.Count("enter:Ball"), 1);
+    EXPECT_EQ(probe.Count("exit:Ball"), 1);
+    EXPECT_GT(probe.Count("stay:Ball"), 3);
+    EXPECT_EQ(probe.events.front(), "enter:Ball");
+    EXPECT_EQ(probe.events.back(), "exit:Ball");
+}
+
+TEST_F(PhysicsFixture, ExitWhenTheOtherSideIsDestroyedOrHidden) {
+    GameObject& zone = Zone("UnderHoop", {0, 0}, {2, 2});
+    auto& probe = zone.AddComponent<Probe>();
+    GameObject& b1 = Ball({0, 0});
+    b1.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Steps(2);
+    EXPECT_EQ(probe.Count("enter:Ball"), 1);
+    engine.Destroy(b1);
+    Steps(1);
+    EXPECT_EQ(probe.Count("exit:Ball"), 1);
+
+    GameObject& b2 = Ball({0, 0});
+    b2.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Steps(2);
+    b2.SetActive(false);
+    EXPECT_EQ(probe.Count("exit:Ball"), 2);  // at once, while the object still exists
+    Steps(2);
+    EXPECT_EQ(probe.Count("exit:Ball"), 2);
+    b2.SetActive(true);
+    Steps(2);
+    EXPECT_EQ(probe.Count("enter:Ball"), 3);
+}
+
+TEST_F(PhysicsFixture, LayerChangeRefiltersWithoutSpuriousExit) {
+    auto& phys = engine.physics();
+    phys.SetLayerName(8, "Ball");
+    phys.SetLayerName(9, "AboveRimBall");
+    phys.SetLayerName(10, "ScoredBall");
+    phys.SetLayerName(11, "Zone");
+    phys.SetLayersCollide(10, 11, false);
+    GameObject& zone = Zone("Zone", {0, 0}, {2, 2});
+    zone.SetLayer(11);
+    auto& probe = zone.AddComponent<Probe>();
+    GameObject& b = Ball({0, 0});
+    b.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    b.SetLayer(8);
+    Steps(2);
+    b.SetLayer(9);  // still allowed to meet the zone: no exit, no second enter
+    Steps(3);
+    EXPECT_EQ(probe.Count("enter:Ball"), 1);
+    EXPECT_EQ(probe.Count("exit:Ball"), 0);
+    b.SetLayer(10);  // no longer meets it
+    Steps(1);
+    EXPECT_EQ(probe.Count("exit:Ball"), 1);
+    EXPECT_EQ(LayerMask::NameToLayer("ScoredBall"), 10);
+    EXPECT_EQ(LayerMask::GetMask({"Ball", "Zone"}), (1 << 8) | (1 << 11));
+}
+
+TEST_F(PhysicsFixture, OverlapCircleSeesTriggersAndHonoursTheMask) {
+    engine.physics().SetLayerName(12, "Catch");
+    GameObject& t = Zone("Catch", {1, 0}, {1, 1});
+    t.SetLayer(12);
+    GameObject& floor = engine.CreateObject("Floor");
+    floor.AddComponent<BoxCollider2D>(Vec2{10, 1});
+    floor.transform().SetPosition({0, -5});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 0.6f).size(), 1u);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.6f, LayerMask::GetMask({"Catch"})), t.GetComponent<Collider2D>());
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.6f, 1 << 0), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.4f), nullptr);
+    // A static trigger that code moves is found at its new place.
+    t.transform().SetPosition({5, 5});
+    EXPECT_EQ(Physics2D::OverlapCircle({5, 5}, 0.1f), t.GetComponent<Collider2D>());
+}
+
+// Destroys whatever enters, and spawns a replacement: world changes from a handler.
+struct Eater : Component {
+    int eaten = 0;
+    void OnTriggerEnter2D(Collider2D& o) override {
+        ++eaten;
+        Engine::Current().Destroy(o.gameObject());
+        o.attachedRigidbody()->SetBodyType(BodyType::Static);
+        GameObject& n = Engine::Current().CreateObject("Spawned");
+        n.AddComponent<Rigidbody2D>().SetGravityScale(0);
+        n.AddComponent<CircleCollider2D>(0.1f);
+        n.transform().SetPosition({20, 20});
+    }
+};
+
+TEST_F(PhysicsFixture, HandlersMayCreateDestroyAndRetypeBodies) {
+    GameObject& zone = Zone("Mouth", {0, 0}, {1, 1});
+    auto& eater = zone.AddComponent<Eater>();
+    for (int i = 0; i < 3; ++i) Ball({0.1f * static_cast<float>(i), 0}).GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Steps(3);
+    EXPECT_EQ(eater.eaten, 3);
+    EXPECT_EQ(engine.FindGameObjectsWithTag("Ball").size(), 0u);
+    EXPECT_NE(engine.Find("Spawned"), nullptr);
+}
+
+TEST_F(PhysicsFixture, ChildCollidersBelongToTheParentBodyAndKeepTheirTag) {
+    GameObject& player = engine.CreateObject("Player");
+    player.SetTag("Player");
+    auto& rb = player.AddComponent<Rigidbody2D>();
+    rb.SetGravityScale(0);
+    player.AddComponent<BoxCollider2D>(Vec2{1, 2});
+    GameObject& hand = engine.CreateObject("PlayerMiddle", &player);
+    hand.SetTag("PlayerMiddle");
+    hand.transform().SetLocalPosition({0, 1.5f});
+    auto& handCol = hand.AddComponent<CircleCollider2D>(0.3f, Vec2{}, true);
+    EXPECT_EQ(handCol.attachedRigidbody(), &rb);
+
+    GameObject& ball = Zone("Ballzone", {0, 1.5f}, {0.2f, 0.2f});
+    auto& probe = ball.AddComponent<Probe>();
+    rb.SetVelocity({0, 0});
+    Steps(2);
+    EXPECT_EQ(probe.Count("enter:PlayerMiddle"), 1);
+    rb.SetVelocity({3, 0});
+    Steps(30);
+    EXPECT_EQ(probe.Count("exit:PlayerMiddle"), 1);
+    EXPECT_NEAR(hand.transform().position().x, player.transform().position().x, 1e-4f);
+}
+
+TEST_F(PhysicsFixture, SolidContactsReportEnterAndBallRestsOnTheFloor) {
+    GameObject& floor = engine.CreateObject("Floor");
+    floor.SetTag("Ground");
+    floor.AddComponent<BoxCollider2D>(Vec2{20, 1});
+    floor.transform().SetPosition({0, -0.5f});
+    GameObject& b = Ball({0, 2});
+    auto& probe = b.AddComponent<Probe>();
+    Steps(150);
+    EXPECT_GE(probe.Count("hit:Ground"), 1);
+    EXPECT_NEAR(b.transform().position().y, 0.25f, 0.02f);
+}
+
+TEST_F(PhysicsFixture, KinematicBodyNeverMeetsAStaticTrigger) {
+    GameObject& zone = Zone("Z", {0, 0}, {2, 2});
+    auto& probe = zone.AddComponent<Probe>();
+    GameObject& b = Ball({0, 0});
+    b.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Kinematic);
+    Steps(3);
+    EXPECT_TRUE(probe.events.empty());
+    b.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Dynamic);
+    b.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Steps(2);
+    EXPECT_EQ(probe.Count("enter:Ball"), 1);
+}
+
+}  // namespace
