@@ -1,0 +1,21 @@
+#include "online/SettingScreen.h"
+
+#include "online/SDKUseUI.h"
+#include "online/SdkController.h"
+#include "platform/GameObject.h"
+
+namespace corvana {
+
+void SettingScreen::ShowYsMsg() {
+    if (auto* panel = ysMsf_setting.Get()) panel->SendMessage("OpenNativePanel", 0.5f);
+    if (auto* ui = SDKUseUI::Instance()) ui->ShowMoreBtn(true);
+    SdkController::OpenYsAdWhenRead(true, false);
+}
+
+void SettingScreen::CloseYsmsg() {
+    if (auto* panel = ysMsf_setting.Get()) panel->SendMessage("CloseYsNativePanel");
+    if (auto* ui = SDKUseUI::Instance()) ui->ShowMoreBtn(false);
+    SdkController::OpenYsAdWhenRead(false, false);
+}
+
+}  // namespace corvana

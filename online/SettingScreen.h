@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Engine.h"
+#include "platform/Ref.h"
+
+namespace corvana {
+
+/// The settings screen's hook: its native panel, the more-games button and the
+/// "mini_video" ad. The panel object handles the messages "OpenNativePanel"
+/// (a delay in seconds) and "CloseYsNativePanel".
+class SettingScreen : public Component {
+public:
+    Ref<GameObject> ysMsf_setting;
+
+    void ShowYsMsg();
+    void CloseYsmsg();
+};
+
+}  // namespace corvana

@@ -1,0 +1,556 @@
+#include "platform/Backend.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <random>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace corvana {
+
+namespace {
+
+constexpr double kWeek = 7 * 24 * 3600.0;
+constexpr int kMaxBoardEntries = 100;
+
+/// A prepared statement; every failing step is logged with its text.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db), sql_(sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail("prepare");
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int i, const std::string& v) {
+        if (stmt_) sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int i, int64_t v) {
+        if (stmt_) sqlite3_bind_int64(stmt_, i, v);
+        return *this;
+    }
+    Statement& Bind(int i, int v) { return Bind(i, static_cast<int64_t>(v)); }
+    Statement& Bind(int i, double v) {
+        if (stmt_) sqlite3_bind_double(stmt_, i, v);
+        return *this;
+    }
+    Statement& BindNull(int i) {
+        if (stmt_) sqlite3_bind_null(stmt_, i);
+        return *this;
+    }
+    /// True while a row is available.
+    bool Step() {
+        if (!stmt_) return false;
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) Fail("step");
+        return false;
+    }
+    void Run() {
+        while (Step()) {}
+    }
+    std::string Text(int col) const {
+        auto* p = sqlite3_column_text(stmt_, col);
+        return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(stmt_, col)) : std::string();
+    }
+    int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+    double Real(int col) const { return sqlite3_column_double(stmt_, col); }
+    bool IsNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+private:
+    void Fail(const char* what) {
+        Log::Write("Backend stand-in: sqlite ", what, " failed (", sqlite3_errmsg(db_), ") for: ", sql_);
+    }
+    sqlite3* db_;
+    const char* sql_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string ToHex(const unsigned char* bytes, size_t n, bool upper) {
+    static const char* lower = "0123456789abcdef";
+    static const char* capital = "0123456789ABCDEF";
+    const char* digits = upper ? capital : lower;
+    std::string out;
+    out.reserve(n * 2);
+    for (size_t i = 0; i < n; ++i) {
+        out.push_back(digits[bytes[i] >> 4]);
+        out.push_back(digits[bytes[i] & 15]);
+    }
+    return out;
+}
+
+/// Login ids are credentials: the service keeps only their digest.
+std::string LoginDigest(DeviceIdKind kind, const std::string& id) {
+    const std::string text = std::to_string(static_cast<int>(kind)) + ":" + id;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_Digest(text.data(), text.size(), digest, &len, EVP_sha256(), nullptr);
+    return ToHex(digest, len, false);
+}
+
+/// The next Monday 00:00 UTC after t.
+ServerTime NextWeeklyReset(ServerTime t) {
+    const double day = 24 * 3600.0;
+    const double days = std::floor(t / day);
+    // 1970-01-01 was a Thursday: day index 4 (Monday = 0).
+    const int weekday = static_cast<int>(std::fmod(days + 3, 7.0));
+    return (days - weekday + 7) * day;
+}
+
+}  // namespace
+
+struct Backend::Session {
+    bool loggedIn = false;
+    std::string playerId;
+};
+
+struct Backend::Impl {
+    sqlite3* db = nullptr;
+    std::string path;
+    std::string titleId;
+    std::optional<ServerTime> fixedTime;
+    bool offline = false;
+    int delayFrames = 1;
+    std::deque<std::pair<std::string, BackendError>> failures;
+    std::map<std::string, int> callCounts;
+
+    void Exec(const char* sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+            Log::Write("Backend stand-in: sqlite exec failed (", err ? err : "?", ") for: ", sql);
+            sqlite3_free(err);
+        }
+    }
+};
+
+Backend::Backend(const std::string& databasePath) : impl_(std::make_unique<Impl>()), session_(std::make_shared<Session>()) {
+    impl_->path = databasePath;
+    const std::string target = databasePath.empty() ? ":memory:" : databasePath;
+    if (sqlite3_open(target.c_str(), &impl_->db) != SQLITE_OK) {
+        Log::Write("Backend stand-in: cannot open ", target, " (", sqlite3_errmsg(impl_->db), "); using memory");
+        sqlite3_close(impl_->db);
+        sqlite3_open(":memory:", &impl_->db);
+    }
+    sqlite3_busy_timeout(impl_->db, 2000);
+    impl_->Exec(
+        "CREATE TABLE IF NOT EXISTS accounts(player_id TEXT PRIMARY KEY, login_digest TEXT UNIQUE NOT NULL,"
+        " display_name TEXT NOT NULL DEFAULT '');"
+        "CREATE TABLE IF NOT EXISTS user_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+        " PRIMARY KEY(player_id, key));"
+        "CREATE TABLE IF NOT EXISTS currency(player_id TEXT NOT NULL, code TEXT NOT NULL, amount INTEGER NOT NULL,"
+        " PRIMARY KEY(player_id, code));"
+        "CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS statistics(name TEXT PRIMARY KEY, version INTEGER NOT NULL DEFAULT 1,"
+        " aggregation INTEGER NOT NULL DEFAULT 0, period REAL NOT NULL DEFAULT 0, next_reset REAL);"
+        "CREATE TABLE IF NOT EXISTS stat_values(player_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL,"
+        " value INTEGER NOT NULL, PRIMARY KEY(player_id, name, version));"
+        "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);");
+    // A new service starts with the five live-event boards, best score kept,
+    // reset every Monday 00:00 UTC.
+    Statement seeded(impl_->db, "SELECT value FROM meta WHERE key = 'seeded'");
+    if (!seeded.Step()) {
+        const ServerTime firstReset = NextWeeklyReset(Now());
+        for (int league = 1; league <= 5; ++league)
+            ConfigureStatistic("EVENT_SCORE_" + std::to_string(league), StatAggregation::Max, kWeek, firstReset);
+        Statement(impl_->db, "INSERT OR REPLACE INTO meta(key, value) VALUES('seeded', '1')").Run();
+    }
+}
+
+Backend::~Backend() {
+    // Replies still in flight see the session as gone and are dropped.
+    session_->loggedIn = false;
+    sqlite3_close(impl_->db);
+}
+
+std::string Backend::DefaultPath(const std::string& dataDir) {
+    return dataDir.empty() ? std::string() : dataDir + "/backend.sqlite3";
+}
+
+std::string Backend::RandomHex(int bytes) {
+    std::vector<unsigned char> buf(static_cast<size_t>(bytes));
+    if (RAND_bytes(buf.data(), bytes) != 1) {
+        std::random_device rd;
+        for (auto& b : buf) b = static_cast<unsigned char>(rd());
+    }
+    return ToHex(buf.data(), buf.size(), false);
+}
+
+std::string Backend::NewPlayerId() {
+    std::string id = RandomHex(8);
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return id;
+}
+
+std::string Backend::FormatUtc(ServerTime t) {
+    const std::time_t secs = static_cast<std::time_t>(std::floor(t));
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%SZ", &tm);
+    return buf;
+}
+
+// ---- clock and controls ----
+
+ServerTime Backend::Now() const {
+    if (impl_->fixedTime) return *impl_->fixedTime;
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void Backend::SetTime(ServerTime t) { impl_->fixedTime = t; }
+
+void Backend::AdvanceTime(double seconds) { impl_->fixedTime = Now() + seconds; }
+
+void Backend::FailNextCall(const std::string& call, BackendError error) {
+    impl_->failures.emplace_back(call, std::move(error));
+}
+
+void Backend::SetOffline(bool offline) { impl_->offline = offline; }
+
+void Backend::SetReplyDelayFrames(int frames) { impl_->delayFrames = std::max(1, frames); }
+
+int Backend::CallCount(const std::string& call) const {
+    auto it = impl_->callCounts.find(call);
+    return it == impl_->callCounts.end() ? 0 : it->second;
+}
+
+// ---- delivery ----
+
+namespace {
+
+/// Decides whether a call fails before the service looks at it.
+std::optional<BackendError> TakeFailure(bool offline, std::deque<std::pair<std::string, BackendError>>& failures,
+                                        const std::string& call) {
+    if (offline) return BackendError{Backend::kErrorConnection, "Cannot reach the back-end", "offline"};
+    for (auto it = failures.begin(); it != failures.end(); ++it) {
+        if (it->first.empty() || it->first == call) {
+            BackendError e = std::move(it->second);
+            failures.erase(it);
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+void Post(std::function<void()> fn, int frames) {
+    if (!Engine::HasCurrent()) {
+        Log::Write("Backend: no engine to deliver a reply on; dropped");
+        return;
+    }
+    Engine::Current().Post(std::move(fn), frames);
+}
+
+}  // namespace
+
+namespace {
+BackendError NotLoggedIn() { return {Backend::kErrorNotLoggedIn, "Must be logged in to call this method", ""}; }
+}  // namespace
+
+void Backend::Deliver(std::function<void(Session&)> reply) {
+    std::weak_ptr<Session> weak = session_;
+    Post([weak, reply = std::move(reply)] {
+        if (auto session = weak.lock()) reply(*session);
+    }, impl_->delayFrames);
+}
+
+void Backend::DeliverError(const Failure& onError, BackendError error) {
+    Deliver([onError, error = std::move(error)](Session&) {
+        if (onError) onError(error);
+    });
+}
+
+bool Backend::Refused(const std::string& call, const Failure& onError, bool needsLogin) {
+    ++impl_->callCounts[call];
+    if (auto failure = TakeFailure(impl_->offline, impl_->failures, call)) {
+        DeliverError(onError, std::move(*failure));
+        return true;
+    }
+    if (needsLogin && !session_->loggedIn) {
+        DeliverError(onError, NotLoggedIn());
+        return true;
+    }
+    return false;
+}
+
+void Backend::SetTitleId(const std::string& titleId) { impl_->titleId = titleId; }
+
+bool Backend::IsClientLoggedIn() const { return session_->loggedIn; }
+
+void Backend::LoginWithDeviceId(DeviceIdKind kind, const std::string& titleId, const std::string& id,
+                                bool createAccount, Success<LoginResult> onSuccess, Failure onError) {
+    if (Refused("Login", onError, false)) return;
+    if (titleId.empty() || titleId != impl_->titleId)
+        return DeliverError(onError, {kErrorInvalidTitleId, "Invalid title id", titleId});
+    if (id.empty()) return DeliverError(onError, {kErrorInvalidParams, "Invalid input parameters", "the login id is empty"});
+
+    LoginResult result;
+    result.playerId = PlayerIdForLogin(kind, id);
+    if (result.playerId.empty()) {
+        if (!createAccount) return DeliverError(onError, {kErrorAccountNotFound, "User not found", ""});
+        result.playerId = NewPlayerId();
+        Statement(impl_->db, "INSERT INTO accounts(player_id, login_digest) VALUES(?, ?)")
+            .Bind(1, result.playerId).Bind(2, LoginDigest(kind, id)).Run();
+        result.newlyCreated = true;
+    }
+    const std::string& pid = result.playerId;
+    result.info.titleDisplayName = PlayerDisplayName(pid);
+    {
+        Statement s(impl_->db, "SELECT code, amount FROM currency WHERE player_id = ?");
+        s.Bind(1, pid);
+        while (s.Step()) result.info.virtualCurrency[s.Text(0)] = static_cast<int>(s.Int(1));
+        // Every account holds the title's one currency, even before it earns any.
+        result.info.virtualCurrency.emplace("GP", 0);
+    }
+    {
+        std::vector<std::string> names;
+        Statement s(impl_->db, "SELECT DISTINCT name FROM stat_values WHERE player_id = ? ORDER BY name");
+        s.Bind(1, pid);
+        while (s.Step()) names.push_back(s.Text(0));
+        for (const auto& name : names)
+            if (auto v = PlayerStatistic(pid, name)) result.info.statistics.push_back({name, *v});
+    }
+    {
+        Statement s(impl_->db, "SELECT key, value FROM user_data WHERE player_id = ?");
+        s.Bind(1, pid);
+        while (s.Step()) result.info.userData[s.Text(0)] = s.Text(1);
+    }
+    {
+        Statement s(impl_->db, "SELECT key, value FROM title_data");
+        while (s.Step()) result.info.titleData[s.Text(0)] = s.Text(1);
+    }
+    Deliver([onSuccess, result = std::move(result)](Session& session) {
+        session.loggedIn = true;
+        session.playerId = result.playerId;
+        if (onSuccess) onSuccess(result);
+    });
+}
+
+void Backend::GetTime(Success<ServerTime> onSuccess, Failure onError) {
+    if (Refused("GetTime", onError)) return;
+    Deliver([onSuccess, t = Now()](Session&) { if (onSuccess) onSuccess(t); });
+}
+
+void Backend::UpdatePlayerStatistics(const std::vector<StatisticValue>& stats, Done onSuccess, Failure onError) {
+    if (Refused("UpdatePlayerStatistics", onError)) return;
+    for (const auto& s : stats)
+        if (s.name.empty())
+            return DeliverError(onError, {kErrorInvalidParams, "Invalid input parameters", "empty statistic name"});
+    for (const auto& s : stats) SetPlayerStatistic(session_->playerId, s.name, s.value);
+    Deliver([onSuccess](Session&) { if (onSuccess) onSuccess(); });
+}
+
+void Backend::UpdateUserData(const std::map<std::string, std::string>& data, Done onSuccess, Failure onError) {
+    if (Refused("UpdateUserData", onError)) return;
+    for (const auto& [key, value] : data) SetPlayerUserData(session_->playerId, key, value);
+    Deliver([onSuccess](Session&) { if (onSuccess) onSuccess(); });
+}
+
+void Backend::UpdateDisplayName(const std::string& name, Success<std::string> onSuccess, Failure onError) {
+    if (Refused("UpdateDisplayName", onError)) return;
+    if (name.size() < 3 || name.size() > 25)
+        return DeliverError(onError, {kErrorInvalidParams, "Invalid input parameters", "display name must be 3 to 25 bytes"});
+    Statement(impl_->db, "UPDATE accounts SET display_name = ? WHERE player_id = ?")
+        .Bind(1, name).Bind(2, session_->playerId).Run();
+    Deliver([onSuccess, name](Session&) { if (onSuccess) onSuccess(name); });
+}
+
+std::optional<ServerTime> Backend::NextReset(const std::string& statName) {
+    Statement r(impl_->db, "SELECT next_reset FROM statistics WHERE name = ? AND period > 0");
+    r.Bind(1, statName);
+    if (r.Step() && !r.IsNull(0)) return r.Real(0);
+    return std::nullopt;
+}
+
+void Backend::GetLeaderboard(const std::string& statName, int startPosition, int maxCount, std::optional<int> version,
+                             Success<LeaderboardResult> onSuccess, Failure onError) {
+    if (Refused("GetLeaderboard", onError)) return;
+    if (maxCount < 1 || maxCount > kMaxBoardEntries || startPosition < 0)
+        return DeliverError(onError, {kErrorInvalidParams, "Invalid input parameters", "MaxResultsCount must be 1 to 100"});
+    const int current = StatisticVersion(statName);
+    const int asked = version.value_or(current);
+    if (asked < 0 || asked > current)
+        return DeliverError(onError, {kErrorStatisticVersionInvalid, "Statistic version invalid", std::to_string(asked)});
+
+    LeaderboardResult result;
+    result.version = asked;
+    Statement s(impl_->db,
+                "SELECT v.player_id, a.display_name, v.value FROM stat_values v LEFT JOIN accounts a"
+                " ON a.player_id = v.player_id WHERE v.name = ? AND v.version = ?"
+                " ORDER BY v.value DESC, v.player_id LIMIT ? OFFSET ?");
+    s.Bind(1, statName).Bind(2, asked).Bind(3, maxCount).Bind(4, startPosition);
+    for (int pos = startPosition; s.Step(); ++pos)
+        result.entries.push_back({pos, s.Text(0), s.Text(1), static_cast<int>(s.Int(2))});
+    result.nextReset = NextReset(statName);
+    Deliver([onSuccess, result = std::move(result)](Session&) { if (onSuccess) onSuccess(result); });
+}
+
+void Backend::GetLeaderboardAroundPlayer(const std::string& statName, const std::string& playerId, int maxCount,
+                                         std::optional<int> version, Success<LeaderboardResult> onSuccess,
+                                         Failure onError) {
+    if (Refused("GetLeaderboardAroundPlayer", onError)) return;
+    if (maxCount < 1 || maxCount > kMaxBoardEntries)
+        return DeliverError(onError, {kErrorInvalidParams, "Invalid input parameters", "MaxResultsCount must be 1 to 100"});
+    const std::string pid = playerId.empty() ? session_->playerId : playerId;
+    const int current = StatisticVersion(statName);
+    const int asked = version.value_or(current);
+    if (asked < 0 || asked > current)
+        return DeliverError(onError, {kErrorStatisticVersionInvalid, "Statistic version invalid", std::to_string(asked)});
+
+    struct Row {
+        std::string playerId, displayName;
+        int value;
+    };
+    std::vector<Row> rows;
+    Statement s(impl_->db,
+                "SELECT v.player_id, a.display_name, v.value FROM stat_values v LEFT JOIN accounts a"
+                " ON a.player_id = v.player_id WHERE v.name = ? AND v.version = ? ORDER BY v.value DESC, v.player_id");
+    s.Bind(1, statName).Bind(2, asked);
+    while (s.Step()) rows.push_back({s.Text(0), s.Text(1), static_cast<int>(s.Int(2))});
+    auto own = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.playerId == pid; });
+    if (own == rows.end()) {
+        rows.push_back({pid, PlayerDisplayName(pid), 0});
+        own = rows.end() - 1;
+    }
+    const int ownPos = static_cast<int>(own - rows.begin());
+    const int total = static_cast<int>(rows.size());
+    const int first = std::max(0, std::min(ownPos - (maxCount - 1) / 2, total - maxCount));
+    LeaderboardResult result;
+    result.version = asked;
+    for (int i = first; i < std::min(total, first + maxCount); ++i)
+        result.entries.push_back({i, rows[i].playerId, rows[i].displayName, rows[i].value});
+    result.nextReset = NextReset(statName);
+    Deliver([onSuccess, result = std::move(result)](Session&) { if (onSuccess) onSuccess(result); });
+}
+
+
+// ---- the service's data ----
+
+void Backend::SetTitleData(const std::string& key, const std::string& value) {
+    Statement(impl_->db, "INSERT OR REPLACE INTO title_data(key, value) VALUES(?, ?)").Bind(1, key).Bind(2, value).Run();
+}
+
+void Backend::ConfigureStatistic(const std::string& name, StatAggregation aggregation, double resetPeriodSeconds,
+                                 ServerTime firstReset) {
+    Statement s(impl_->db,
+                "INSERT INTO statistics(name, version, aggregation, period, next_reset) VALUES(?, 1, ?, ?, ?)"
+                " ON CONFLICT(name) DO UPDATE SET aggregation = excluded.aggregation, period = excluded.period,"
+                " next_reset = excluded.next_reset");
+    s.Bind(1, name).Bind(2, static_cast<int>(aggregation)).Bind(3, resetPeriodSeconds);
+    if (resetPeriodSeconds > 0)
+        s.Bind(4, firstReset);
+    else
+        s.BindNull(4);
+    s.Run();
+}
+
+void Backend::ResetStatistic(const std::string& name) {
+    StatisticVersion(name);  // makes sure the row exists and due resets are applied
+    Statement(impl_->db, "UPDATE statistics SET version = version + 1 WHERE name = ?").Bind(1, name).Run();
+}
+
+int Backend::StatisticVersion(const std::string& name) {
+    Statement(impl_->db, "INSERT OR IGNORE INTO statistics(name) VALUES(?)").Bind(1, name).Run();
+    Statement s(impl_->db, "SELECT version, period, next_reset FROM statistics WHERE name = ?");
+    s.Bind(1, name);
+    if (!s.Step()) return 1;
+    int version = static_cast<int>(s.Int(0));
+    const double period = s.Real(1);
+    if (period <= 0 || s.IsNull(2)) return version;
+    double next = s.Real(2);
+    const ServerTime now = Now();
+    if (now < next) return version;
+    // Every reset that fell due since the last look starts a version of its own.
+    const double missed = std::floor((now - next) / period) + 1;
+    version += static_cast<int>(missed);
+    next += missed * period;
+    Statement(impl_->db, "UPDATE statistics SET version = ?, next_reset = ? WHERE name = ?")
+        .Bind(1, version).Bind(2, next).Bind(3, name).Run();
+    return version;
+}
+
+std::string Backend::CreatePlayer(const std::string& displayName) {
+    const std::string pid = NewPlayerId();
+    Statement(impl_->db, "INSERT INTO accounts(player_id, login_digest, display_name) VALUES(?, ?, ?)")
+        .Bind(1, pid).Bind(2, "operator:" + pid).Bind(3, displayName).Run();
+    return pid;
+}
+
+void Backend::SetPlayerStatistic(const std::string& playerId, const std::string& name, int value) {
+    const int version = StatisticVersion(name);
+    Statement a(impl_->db, "SELECT aggregation FROM statistics WHERE name = ?");
+    a.Bind(1, name);
+    const auto aggregation = a.Step() ? static_cast<StatAggregation>(a.Int(0)) : StatAggregation::Last;
+    const char* sql = nullptr;
+    switch (aggregation) {
+    case StatAggregation::Max:
+        sql = "INSERT INTO stat_values(player_id, name, version, value) VALUES(?, ?, ?, ?) ON CONFLICT DO UPDATE"
+              " SET value = max(value, excluded.value)";
+        break;
+    case StatAggregation::Sum:
+        sql = "INSERT INTO stat_values(player_id, name, version, value) VALUES(?, ?, ?, ?) ON CONFLICT DO UPDATE"
+              " SET value = min(max(value + excluded.value, -2147483648), 2147483647)";
+        break;
+    case StatAggregation::Last:
+    default:
+        sql = "INSERT INTO stat_values(player_id, name, version, value) VALUES(?, ?, ?, ?) ON CONFLICT DO UPDATE"
+              " SET value = excluded.value";
+        break;
+    }
+    Statement(impl_->db, sql).Bind(1, playerId).Bind(2, name).Bind(3, version).Bind(4, value).Run();
+}
+
+std::optional<int> Backend::PlayerStatistic(const std::string& playerId, const std::string& name,
+                                            std::optional<int> version) {
+    const int v = version.value_or(StatisticVersion(name));
+    Statement s(impl_->db, "SELECT value FROM stat_values WHERE player_id = ? AND name = ? AND version = ?");
+    s.Bind(1, playerId).Bind(2, name).Bind(3, v);
+    if (!s.Step()) return std::nullopt;
+    return static_cast<int>(s.Int(0));
+}
+
+void Backend::SetPlayerUserData(const std::string& playerId, const std::string& key, const std::string& value) {
+    Statement(impl_->db, "INSERT OR REPLACE INTO user_data(player_id, key, value) VALUES(?, ?, ?)")
+        .Bind(1, playerId).Bind(2, key).Bind(3, value).Run();
+}
+
+std::optional<std::string> Backend::PlayerUserData(const std::string& playerId, const std::string& key) {
+    Statement s(impl_->db, "SELECT value FROM user_data WHERE player_id = ? AND key = ?");
+    s.Bind(1, playerId).Bind(2, key);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void Backend::SetPlayerCurrency(const std::string& playerId, const std::string& code, int amount) {
+    Statement(impl_->db, "INSERT OR REPLACE INTO currency(player_id, code, amount) VALUES(?, ?, ?)")
+        .Bind(1, playerId).Bind(2, code).Bind(3, amount).Run();
+}
+
+std::string Backend::PlayerDisplayName(const std::string& playerId) {
+    Statement s(impl_->db, "SELECT display_name FROM accounts WHERE player_id = ?");
+    s.Bind(1, playerId);
+    return s.Step() ? s.Text(0) : std::string();
+}
+
+std::string Backend::PlayerIdForLogin(DeviceIdKind kind, const std::string& id) {
+    Statement s(impl_->db, "SELECT player_id FROM accounts WHERE login_digest = ?");
+    s.Bind(1, LoginDigest(kind, id));
+    return s.Step() ? s.Text(0) : std::string();
+}
+
+int Backend::AccountCount() {
+    Statement s(impl_->db, "SELECT count(*) FROM accounts");
+    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+}  // namespace corvana

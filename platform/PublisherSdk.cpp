@@ -1,0 +1,179 @@
+#include "platform/PublisherSdk.h"
+
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace corvana {
+
+PublisherSdk::State& PublisherSdk::S() {
+    static State state;
+    return state;
+}
+
+void PublisherSdk::Reset() {
+    const uint64_t generation = S().generation + 1;
+    S() = State{};
+    // Callbacks of the old state still in flight are dropped.
+    S().generation = generation;
+}
+
+void PublisherSdk::SetChannel(const std::string& channel) { S().channel = channel; }
+void PublisherSdk::SetProjectId(const std::string& projectId) { S().projectId = projectId; }
+void PublisherSdk::SetAdReady(const std::string& place, bool ready) { S().ready[place] = ready; }
+void PublisherSdk::SetAllowedInLevel(const std::string& place, bool allowed) { S().allowed[place] = allowed; }
+void PublisherSdk::ScriptAdResult(const std::string& place, Kq::ADResult result, bool playAgain) {
+    S().scripted[place].push_back({result, playAgain});
+}
+void PublisherSdk::SetResultDelayFrames(int frames) { S().delayFrames = frames < 1 ? 1 : frames; }
+void PublisherSdk::SetConfigValue(const std::string& key, const std::string& value) { S().config[key] = value; }
+void PublisherSdk::SetSupportsExit(bool supports) { S().supportsExit = supports; }
+void PublisherSdk::SetNativeData(const std::string& place, const std::string& json) { S().nativeData[place] = json; }
+void PublisherSdk::SetPageUrl(const std::string& page, const std::string& url) { S().pageUrls[page] = url; }
+void PublisherSdk::SetLinkOpener(std::function<void(const std::string&)> opener) { S().linkOpener = std::move(opener); }
+
+const std::vector<std::string>& PublisherSdk::OpenedAds() { return S().openedAds; }
+bool PublisherSdk::IsOpen(const std::string& place) { return S().open.count(place) != 0; }
+const std::vector<std::string>& PublisherSdk::OpenedLinks() { return S().openedLinks; }
+int PublisherSdk::ExitDialogOpens() { return S().exitDialogOpens; }
+bool PublisherSdk::ExitRequested() { return S().exitRequested; }
+const std::vector<std::string>& PublisherSdk::ActivityCalls() { return S().activityCalls; }
+
+void PublisherSdk::OpenLink(const std::string& page) {
+    auto it = S().pageUrls.find(page);
+    const std::string url = it != S().pageUrls.end() ? it->second : "https://corvana.example/" + page;
+    S().openedLinks.push_back(url);
+    if (S().linkOpener)
+        S().linkOpener(url);
+    else
+        Device::OpenURL(url);
+}
+
+namespace Kq {
+
+ADManager& ADManager::Instance() {
+    static ADManager m;
+    return m;
+}
+
+void ADManager::OpenAd(const std::string& place, ADCallback callback) {
+    auto& s = PublisherSdk::S();
+    s.openedAds.push_back(place);
+    PublisherSdk::Scripted outcome{ADResult::Success, false};
+    if (!IsAdReady(place)) {
+        outcome.result = ADResult::NotReady;
+    } else if (auto it = s.scripted.find(place); it != s.scripted.end() && !it->second.empty()) {
+        outcome = it->second.front();
+        it->second.pop_front();
+    }
+    if (outcome.result == ADResult::Success && place == "banner") {
+        s.open.insert(place);
+        return;  // a banner stays until closed and reports nothing
+    }
+    if (outcome.result != ADResult::NotReady) s.open.insert(place);
+    if (!Engine::HasCurrent()) {
+        Log::Write("ADManager.OpenAd(", place, "): no engine to report on; dropped");
+        return;
+    }
+    const uint64_t generation = s.generation;
+    Engine::Current().Post([place, outcome, generation, callback = std::move(callback)] {
+        auto& state = PublisherSdk::S();
+        if (state.generation != generation) return;
+        state.open.erase(place);
+        if (callback) callback(outcome.result, ADParam(outcome.playAgain));
+    }, s.delayFrames);
+}
+
+void ADManager::CloseAd(const std::string& place) { PublisherSdk::S().open.erase(place); }
+
+bool ADManager::IsAdReady(const std::string& place) const {
+    const auto& ready = PublisherSdk::S().ready;
+    auto it = ready.find(place);
+    return it == ready.end() || it->second;
+}
+
+bool ADManager::IsAdBeOpenInLevel(const std::string& place, int) const {
+    const auto& allowed = PublisherSdk::S().allowed;
+    auto it = allowed.find(place);
+    return it == allowed.end() || it->second;
+}
+
+void ADManager::OpenYsAd(const ScreenRect&, const std::string& place) {
+    PublisherSdk::S().openedAds.push_back(place);
+    PublisherSdk::S().open.insert(place);
+}
+
+void ADManager::OpenYsAdWhenReady(const ScreenRect& rect, const std::string& place) { OpenYsAd(rect, place); }
+
+std::string ADManager::GetNativeData(const std::string& place) const {
+    const auto& data = PublisherSdk::S().nativeData;
+    auto it = data.find(place);
+    return it == data.end() ? std::string() : it->second;
+}
+
+CoreManager& CoreManager::Instance() {
+    static CoreManager m;
+    return m;
+}
+
+std::string CoreManager::GetChannel() const { return PublisherSdk::S().channel; }
+std::string CoreManager::GetPrjid() const { return PublisherSdk::S().projectId; }
+
+std::string CoreManager::getConfigSelmoValue(const std::string& key) const {
+    const auto& config = PublisherSdk::S().config;
+    auto it = config.find(key);
+    return it == config.end() ? std::string() : it->second;
+}
+
+void CoreManager::OpenUserAgreementByWeb() { PublisherSdk::OpenLink("user_agreement"); }
+void CoreManager::OpenPrivacyPolicy() { PublisherSdk::OpenLink("privacy_policy"); }
+
+PayManager& PayManager::Instance() {
+    static PayManager m;
+    return m;
+}
+
+bool PayManager::IsSupportExit() const { return PublisherSdk::S().supportsExit; }
+void PayManager::OpenExitGame() { ++PublisherSdk::S().exitDialogOpens; }
+void PayManager::OpenMoreGame() { PublisherSdk::OpenLink("more_games"); }
+
+TjManager& TjManager::Instance() {
+    static TjManager m;
+    return m;
+}
+
+void TjManager::TJCustomEvent(const std::string& eventId) { AnalyticsSink::Append(eventId); }
+
+void TjManager::TJCustomEvent(const std::string& eventId, const EventAttributes& attributes) {
+    AnalyticsSink::Append(eventId, attributes);
+}
+
+void TjManager::StartLevel(const std::string& level) { AnalyticsSink::Append("level_start", {{"level", level}}); }
+
+void TjManager::FinishLevel(const std::string& level, const std::string& score) {
+    AnalyticsSink::Append("level_finish", {{"level", level}, {"score", score}});
+}
+
+void TjManager::FailLevel(const std::string& level, const std::string& score) {
+    AnalyticsSink::Append("level_fail", {{"level", level}, {"score", score}});
+}
+
+ToolManager& ToolManager::Instance() {
+    static ToolManager m;
+    return m;
+}
+
+void ToolManager::ApplicationExit() {
+    PublisherSdk::S().exitRequested = true;
+    if (Engine::HasCurrent()) Engine::Current().RequestQuit();
+}
+
+AndroidBridge& AndroidBridge::Instance() {
+    static AndroidBridge m;
+    return m;
+}
+
+void AndroidBridge::CallActivityFun(const std::string& name) { PublisherSdk::S().activityCalls.push_back(name); }
+
+}  // namespace Kq
+}  // namespace corvana

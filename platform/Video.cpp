@@ -1,0 +1,462 @@
+#include "platform/Video.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/Ui.h"
+
+namespace corvana {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    Color32 c32 = Color32::From(c);
+    return {c32.r, c32.g, c32.b, c32.a};
+}
+
+// Draws Painter triangles with SDL_RenderGeometry; uploads code-made textures
+// on first use and again when their version changes.
+class SdlTarget : public PaintTarget {
+public:
+    SdlTarget(SDL_Renderer* r, Vec2 logical) : renderer_(r), logical_(logical) {}
+    ~SdlTarget() override { Clear(); }
+
+    Vec2 size() const override { return logical_; }
+
+    void Triangles(const std::vector<Vertex>& vertices, const Texture* texture) override {
+        SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
+        if (texture && !tex) return;
+        verts_.resize(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Vertex& v = vertices[i];
+            verts_[i].position = {v.position.x, logical_.y - v.position.y};
+            verts_[i].color = ToSdl(v.color);
+            verts_[i].tex_coord = {v.uv.x, v.uv.y};
+        }
+        if (SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), nullptr, 0) != 0 && !warned_) {
+            warned_ = true;  // once: the same failure would repeat every frame
+            Log::Write("Video: SDL_RenderGeometry failed: ", SDL_GetError());
+        }
+    }
+
+    void SetClip(const Rect* clip) override {
+        if (!clip) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            return;
+        }
+        int x0 = int(std::floor(clip->x)), x1 = int(std::ceil(clip->xMax()));
+        int top = int(std::floor(logical_.y - clip->yMax())), bottom = int(std::ceil(logical_.y - clip->y));
+        SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+        if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};  // an empty clip must still hide everything
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+
+    /// Frees the uploads of textures nobody holds any more.
+    void Sweep() {
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (it->second.owner.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void Clear() {
+        for (auto& [id, e] : cache_) SDL_DestroyTexture(e.texture);
+        cache_.clear();
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        uint32_t version = 0;
+        int w = 0, h = 0;
+    };
+
+    SDL_Texture* Upload(const Texture& t) {
+        if (t.width() <= 0 || t.height() <= 0) return nullptr;
+        auto it = cache_.find(t.id());
+        if (it != cache_.end() && it->second.version == t.version() && it->second.w == t.width() &&
+            it->second.h == t.height())
+            return it->second.texture;
+        if (it != cache_.end() && (it->second.w != t.width() || it->second.h != t.height())) {
+            SDL_DestroyTexture(it->second.texture);
+            cache_.erase(it);
+            it = cache_.end();
+        }
+        if (it == cache_.end()) {
+            SDL_Texture* tex =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+            if (!tex) {
+                Log::Write("Video: SDL_CreateTexture failed: ", SDL_GetError());
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, t.smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            Entry e;
+            e.owner = t.weak_from_this();
+            e.texture = tex;
+            e.w = t.width();
+            e.h = t.height();
+            e.version = t.version() + 1;  // forces the first upload below
+            it = cache_.emplace(t.id(), e).first;
+        }
+        SDL_UpdateTexture(it->second.texture, nullptr, t.pixels().pixels.data(), t.width() * 4);
+        it->second.version = t.version();
+        return it->second.texture;
+    }
+
+    SDL_Renderer* renderer_;
+    Vec2 logical_;
+    std::unordered_map<uint64_t, Entry> cache_;
+    std::vector<SDL_Vertex> verts_;
+    bool warned_ = false;
+};
+
+// What the window and the offscreen target share: a renderer drawing the
+// logical screen letterboxed onto its output.
+class SdlVideoBase : public VideoBackend {
+public:
+    Vec2 logicalSize() const override { return logical_; }
+
+    void Render(Engine& engine) override {
+        lastEngine_ = &engine;
+        DrawFrame(engine);
+        Present();
+    }
+
+    bool ReadPixels(PixelBuffer& out) override {
+        if (!renderer_) return false;
+        if (needsRedrawToRead_ && lastEngine_ && Engine::HasCurrent() && &Engine::Current() == lastEngine_)
+            DrawFrame(*lastEngine_);
+        SDL_Rect vp;
+        SDL_RenderGetViewport(renderer_, &vp);
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        int w = int(std::lround(vp.w * sx)), h = int(std::lround(vp.h * sy));
+        if (w <= 0 || h <= 0) return false;
+        PixelBuffer buf(w, h);
+        // The viewport is the picture without the letterbox bars.
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, buf.pixels.data(), w * 4) != 0) {
+            Log::Write("Video: SDL_RenderReadPixels failed: ", SDL_GetError());
+            return false;
+        }
+        out = std::move(buf);
+        return true;
+    }
+
+    bool SaveScreenshot(const std::string& pngPath) override {
+        PixelBuffer buf;
+        if (!ReadPixels(buf)) return false;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(buf.pixels.data(), buf.width, buf.height, 32,
+                                                            buf.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!s) {
+            Log::Write("Video: SDL_CreateRGBSurfaceWithFormatFrom failed: ", SDL_GetError());
+            return false;
+        }
+        bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+        if (!ok) Log::Write("Video: IMG_SavePNG(", pngPath, ") failed: ", IMG_GetError());
+        SDL_FreeSurface(s);
+        return ok;
+    }
+
+protected:
+    bool Setup(SDL_Renderer* r, Vec2 logical) {
+        renderer_ = r;
+        logical_ = logical;
+        if (SDL_RenderSetLogicalSize(r, int(logical.x), int(logical.y)) != 0)
+            Log::Write("Video: SDL_RenderSetLogicalSize failed: ", SDL_GetError());
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        target_ = std::make_unique<SdlTarget>(r, logical);
+        return true;
+    }
+
+    void Teardown() {
+        target_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
+
+    void DrawFrame(Engine& engine) {
+        if (!renderer_) return;
+        engine.input().SetScreenSize(int(logical_.x), int(logical_.y));
+        target_->Sweep();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        Painter painter(*target_);
+        RenderScene(engine, painter);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+
+    virtual void Present() {}
+
+    SDL_Renderer* renderer_ = nullptr;
+    Vec2 logical_{1920, 1080};
+    std::unique_ptr<SdlTarget> target_;
+    Engine* lastEngine_ = nullptr;
+    bool needsRedrawToRead_ = false;  // a presented back buffer cannot be read back
+};
+
+class OffscreenVideo : public SdlVideoBase {
+public:
+    OffscreenVideo(SDL_Surface* surface, SDL_Renderer* r, Vec2 logical) : surface_(surface) { Setup(r, logical); }
+    ~OffscreenVideo() override {
+        Teardown();
+        SDL_FreeSurface(surface_);
+    }
+
+    void PumpEvents(Engine& engine, AppEvents&) override {
+        // No device events offscreen: input comes from whoever drives the engine.
+        engine.input().SetScreenSize(int(logical_.x), int(logical_.y));
+    }
+
+private:
+    SDL_Surface* surface_;
+};
+
+std::optional<Key> KeyFor(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_A: return Key::A;
+        case SDL_SCANCODE_S: return Key::S;
+        case SDL_SCANCODE_D: return Key::D;
+        case SDL_SCANCODE_W: return Key::W;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the device's back key
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Return;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        default: return std::nullopt;
+    }
+}
+
+class WindowVideo : public SdlVideoBase {
+public:
+    WindowVideo(SDL_Window* w, SDL_Renderer* r, Vec2 logical) : window_(w) {
+        Setup(r, logical);
+        needsRedrawToRead_ = true;
+        SDL_StopTextInput();  // on only while an input field is focused
+    }
+    ~WindowVideo() override {
+        Teardown();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    void PumpEvents(Engine& engine, AppEvents& events) override {
+        InputState& in = engine.input();
+        in.SetScreenSize(int(logical_.x), int(logical_.y));
+        bool wantText = InputField::AnyFocused(engine);
+        if (wantText != textInput_) {
+            textInput_ = wantText;
+            if (wantText) SDL_StartTextInput();
+            else SDL_StopTextInput();
+        }
+        // Touches that ended last frame are gone; the rest stand still unless moved.
+        bool touchesChanged = false;
+        for (auto it = touches_.begin(); it != touches_.end();) {
+            if (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled) {
+                it = touches_.erase(it);
+                touchesChanged = true;
+            } else {
+                it->phase = TouchPhase::Stationary;
+                ++it;
+            }
+        }
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING: events.quit = true; break;
+                case SDL_APP_WILLENTERBACKGROUND: SetPaused(events, true); break;
+                case SDL_APP_DIDENTERFOREGROUND: SetPaused(events, false); break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            SetFocused(events, false);
+                            SetPaused(events, true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            SetFocused(events, true);
+                            SetPaused(events, false);
+                            break;
+                        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(events, true); break;
+                        case SDL_WINDOWEVENT_RESTORED: SetPaused(events, false); break;
+                        case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
+                        default: break;
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    if (e.key.repeat) break;
+                    if (auto k = KeyFor(e.key.keysym.scancode)) {
+                        if (e.type == SDL_KEYDOWN) in.PressKey(*k);
+                        else in.ReleaseKey(*k);
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as touches
+                    mouse_ = {float(e.motion.x), logical_.y - float(e.motion.y)};
+                    in.SetMouse(mouse_, mouseDown_);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouse_ = {float(e.button.x), logical_.y - float(e.button.y)};
+                    mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+                    in.SetMouse(mouse_, mouseDown_);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    int id = int(e.tfinger.fingerId);
+                    Vec2 pos = FingerToScreen(e.tfinger.x, e.tfinger.y);
+                    Touch* t = nullptr;
+                    for (auto& existing : touches_)
+                        if (existing.fingerId == id) t = &existing;
+                    if (e.type == SDL_FINGERDOWN) {
+                        if (!t) {
+                            touches_.push_back({id, pos, TouchPhase::Began});
+                        } else {
+                            t->position = pos;
+                            t->phase = TouchPhase::Began;
+                        }
+                    } else if (t) {
+                        t->position = pos;
+                        if (e.type == SDL_FINGERUP) t->phase = TouchPhase::Ended;
+                        else if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                    }
+                    touchesChanged = true;
+                    break;
+                }
+                case SDL_TEXTINPUT: in.TypeText(e.text.text); break;
+                default: break;
+            }
+        }
+        if (touchesChanged) in.SetTouches(touches_);
+    }
+
+protected:
+    void Present() override { SDL_RenderPresent(renderer_); }
+
+private:
+    void SetFocused(AppEvents& events, bool on) {
+        if (on == focused_) return;
+        focused_ = on;
+        events.focus = on;
+    }
+    void SetPaused(AppEvents& events, bool on) {
+        if (on == paused_) return;
+        paused_ = on;
+        events.pause = on;
+    }
+    Vec2 FingerToScreen(float nx, float ny) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(renderer_, int(nx * float(ww)), int(ny * float(wh)), &lx, &ly);
+        return {lx, logical_.y - ly};
+    }
+
+    SDL_Window* window_;
+    bool textInput_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool mouseDown_ = false;
+    Vec2 mouse_{};
+    std::vector<Touch> touches_;
+};
+
+}  // namespace
+
+std::unique_ptr<VideoBackend> CreateSdlWindow(const WindowConfig& config) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Write("Video: SDL_InitSubSystem(VIDEO) failed: ", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* w = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     config.width, config.height, flags);
+    if (!w) {
+        Log::Write("Video: SDL_CreateWindow failed: ", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* r =
+        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        Log::Write("Video: SDL_CreateRenderer failed: ", SDL_GetError());
+        SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::make_unique<WindowVideo>(w, r, Vec2{float(config.logicalWidth), float(config.logicalHeight)});
+}
+
+std::unique_ptr<VideoBackend> CreateOffscreenRenderer(int width, int height, int logicalWidth, int logicalHeight) {
+    if (width <= 0 || height <= 0 || logicalWidth <= 0 || logicalHeight <= 0) {
+        Log::Write("Video: offscreen size ", width, "x", height, " is not drawable");
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log::Write("Video: SDL_CreateRGBSurfaceWithFormat failed: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        Log::Write("Video: SDL_CreateSoftwareRenderer failed: ", SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::make_unique<OffscreenVideo>(s, r, Vec2{float(logicalWidth), float(logicalHeight)});
+}
+
+bool LoadImageFile(const std::string& path, PixelBuffer& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Write("Video: IMG_Load(", path, ") failed: ", IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Write("Video: SDL_ConvertSurfaceFormat failed: ", SDL_GetError());
+        return false;
+    }
+    PixelBuffer buf(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&buf.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                    size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    out = std::move(buf);
+    return true;
+}
+
+}  // namespace corvana

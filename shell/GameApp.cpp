@@ -1,0 +1,106 @@
+#include "shell/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "platform/Audio.h"
+#include "platform/DataDir.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Video.h"
+#include "shell/Scenes.h"
+
+namespace corvana {
+namespace {
+
+uint64_t SeedFromClock() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+}
+
+std::string ResolveDataDir(const GameOptions& o) {
+    if (!o.dataDir.empty()) return DataDir::Ensure(o.dataDir) ? o.dataDir : std::string();
+    std::string dir = DataDir::Default();
+    return !dir.empty() && DataDir::Ensure(dir) ? dir : std::string();
+}
+
+void StartScene(Engine& engine, const GameOptions& o) {
+    RegisterShellScenes(engine);
+    const std::string& first = o.scene.empty() ? std::string(kStartupScene) : o.scene;
+    if (!engine.HasScene(first)) {
+        Log::Write("corvana: no scene named ", first, "; starting at ", kStartupScene);
+        engine.LoadScene(kStartupScene);
+        return;
+    }
+    engine.LoadScene(first);
+}
+
+int RunWindow(Engine& engine, const GameOptions& o) {
+    WindowConfig cfg;
+    cfg.width = o.width;
+    cfg.height = o.height;
+    auto window = CreateSdlWindow(cfg);
+    if (!window) {
+        std::cerr << "corvana: cannot open a window (no display?); try --headless\n";
+        return 1;
+    }
+    engine.SetVideo(std::move(window));
+    engine.SetAudio(CreateSdlAudioDevice());
+    StartScene(engine, o);
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::duration<double> kTarget(1.0 / 60.0);
+    auto last = Clock::now();
+    while (!engine.QuitRequested()) {
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A stalled frame (a dragged window, a debugger) must not fast-forward the game.
+        engine.Frame(static_cast<float>(std::min(dt, 0.1)));
+        auto spent = Clock::now() - now;
+        if (spent < kTarget) std::this_thread::sleep_for(kTarget - spent);
+    }
+    return 0;
+}
+
+int RunScreenshot(Engine& engine, const GameOptions& o) {
+    engine.SetVideo(CreateOffscreenRenderer(o.width, o.height));
+    engine.SetAudio(CreateRecordingAudioDevice());
+    StartScene(engine, o);
+    for (int i = 0; i < o.screenshotFrames && !engine.QuitRequested(); ++i) engine.Frame(1.f / 60.f);
+    if (!engine.video() || !engine.video()->SaveScreenshot(o.screenshot)) {
+        std::cerr << "corvana: could not save " << o.screenshot << "\n";
+        return 1;
+    }
+    std::cout << o.screenshot << "\n";
+    return 0;
+}
+
+int RunHeadless(Engine& engine, const GameOptions& o) {
+    engine.SetAudio(CreateRecordingAudioDevice());
+    StartScene(engine, o);
+    float seconds = o.seconds > 0 ? o.seconds : 10.f;
+    engine.RunFor(seconds, o.frameTime);
+    json result = {{"scene", engine.ActiveSceneName()},
+                   {"gameSeconds", engine.time()},
+                   {"frames", engine.frameCount()}};
+    std::cout << result.dump() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const GameOptions& o) {
+    EngineConfig config;
+    config.headless = o.headless || !o.screenshot.empty();
+    config.dataDir = ResolveDataDir(o);
+    config.seed = o.seed ? o.seed : SeedFromClock();
+    if (!config.dataDir.empty()) Log::OpenFile(config.dataDir + "/corvana.log");
+    Engine engine(config);
+    if (!o.screenshot.empty()) return RunScreenshot(engine, o);
+    if (o.headless) return RunHeadless(engine, o);
+    return RunWindow(engine, o);
+}
+
+}  // namespace corvana
