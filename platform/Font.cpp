@@ -140,12 +140,20 @@ std::vector<std::string> Font::Wrap(const std::string& utf8, int pixelSize, floa
                     ++cut;
                     while (cut < para.size() && IsContinuation(static_cast<unsigned char>(para[cut]))) ++cut;
                 }
-                // Latin words break at the last space; Chinese breaks anywhere.
-                size_t space = para.rfind(' ', cut);
-                bool midWord = para[cut] != ' ' && cut > 0 && static_cast<unsigned char>(para[cut - 1]) < 0x80 &&
-                               static_cast<unsigned char>(para[cut]) < 0x80;
-                if (midWord && space != std::string::npos && space > 0) cut = space;
-                out.push_back(para.substr(0, cut));
+                // A Latin word moves whole to the next line (after the last space
+                // or Chinese character before it); Chinese breaks anywhere.
+                auto latin = [&](size_t i) {
+                    unsigned char c = static_cast<unsigned char>(para[i]);
+                    return c < 0x80 && c != ' ';
+                };
+                if (latin(cut) && latin(cut - 1)) {
+                    size_t k = cut - 1;
+                    while (k > 0 && latin(k - 1)) --k;
+                    if (k > 0) cut = k;
+                }
+                std::string line = para.substr(0, cut);
+                size_t end = line.find_last_not_of(' ');
+                out.push_back(end == std::string::npos ? line : line.substr(0, end + 1));
                 size_t next = cut;
                 while (next < para.size() && para[next] == ' ') ++next;
                 para = para.substr(next);

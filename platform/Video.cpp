@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -143,15 +144,16 @@ public:
         if (!renderer_) return false;
         if (needsRedrawToRead_ && lastEngine_ && Engine::HasCurrent() && &Engine::Current() == lastEngine_)
             DrawFrame(*lastEngine_);
-        SDL_Rect vp;
-        SDL_RenderGetViewport(renderer_, &vp);
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(renderer_, &sx, &sy);
-        int w = int(std::lround(vp.w * sx)), h = int(std::lround(vp.h * sy));
-        if (w <= 0 || h <= 0) return false;
+        // The letterboxed picture without its bars, in output pixels. The rect
+        // is ours so the buffer bounds what SDL may write, whatever its rounding.
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+        float scale = std::min(float(ow) / logical_.x, float(oh) / logical_.y);
+        int w = std::clamp(int(std::lround(logical_.x * scale)), 1, ow);
+        int h = std::clamp(int(std::lround(logical_.y * scale)), 1, oh);
+        SDL_Rect rect{(ow - w) / 2, (oh - h) / 2, w, h};
         PixelBuffer buf(w, h);
-        // The viewport is the picture without the letterbox bars.
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, buf.pixels.data(), w * 4) != 0) {
+        if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, buf.pixels.data(), w * 4) != 0) {
             Log::Write("Video: SDL_RenderReadPixels failed: ", SDL_GetError());
             return false;
         }

@@ -1,0 +1,228 @@
+#include "match/GamePlayScene.h"
+
+#include "career/Tournaments.h"
+#include "match/FixedWidthCamera.h"
+#include "match/GameController.h"
+#include "match/GameHintMsg.h"
+#include "match/GameNoise.h"
+#include "match/GameRoster.h"
+#include "match/GameScore.h"
+#include "match/GameSounds.h"
+#include "match/GameVibrations.h"
+#include "match/GifRecorder.h"
+#include "match/Music.h"
+#include "match/TimeoutButton.h"
+#include "match/TimeoutScreen.h"
+#include "match/Tutorial.h"
+#include "match/VoiceOvers.h"
+#include "mechanics/Ball.h"
+#include "mechanics/CourtLayout.h"
+#include "mechanics/GameComputer.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Ui.h"
+#include "team/Players.h"
+
+namespace corvana {
+
+namespace {
+
+Text& AddText(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize) {
+    GameObject& o = CreateUiObject(engine, name, parent);
+    o.GetComponent<RectTransform>()->Place(anchor, {0.5f, 0.5f}, pos, size);
+    Text& t = o.AddComponent<Text>();
+    t.fontSize = fontSize;
+    return t;
+}
+
+GameObject& AddPanel(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                     Color color) {
+    GameObject& o = CreateUiObject(engine, name, parent);
+    o.GetComponent<RectTransform>()->Place(anchor, {0.5f, 0.5f}, pos, size);
+    Image& img = o.AddComponent<Image>();
+    img.color = color;
+    img.cornerRadius = 12;
+    return o;
+}
+
+}  // namespace
+
+GameObject* MakeMatchBall(Engine& engine) {
+    GameObject& b = engine.CreateObject(Ball::OBJECT_NAME);
+    b.SetTag(Ball::TAG);
+    int layer = engine.physics().NameToLayer(CourtLayers::kBall);
+    if (layer >= 0) b.SetLayer(layer);
+    b.transform().SetPosition(CourtLayout::kBallTemplatePosition);
+    auto& rb = b.AddComponent<Rigidbody2D>();
+    rb.SetMass(CourtLayout::kBallMass);
+    rb.SetBullet(true);
+    auto& col = b.AddComponent<CircleCollider2D>(CourtLayout::kBallRadius);
+    col.SetBounciness(CourtLayout::kBallBounciness);
+    col.SetFriction(CourtLayout::kBallFriction);
+    b.AddComponent<Ball>();
+    return &b;
+}
+
+GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ballPrefab) {
+    GamePlayParts parts;
+    // Run-long players: the first scene that holds them creates them.
+    if (!GameSounds::GetInstance()) {
+        GameObject& s = engine.CreateObject(GameSounds::OBJECT_NAME);
+        s.SetTag(GameSounds::TAG);
+        s.AddComponent<GameSounds>();
+    }
+    if (!engine.Find("Music")) engine.CreateObject("Music").AddComponent<Music>();
+    engine.CreateObject("GameVibrations").AddComponent<GameVibrations>();
+
+    parts.tournaments = &engine.CreateObject("Tournaments").AddComponent<Tournaments>();
+    Players& players = engine.CreateObject("Players").AddComponent<Players>();
+    GameComputer& computer = engine.CreateObject("GameComputer").AddComponent<GameComputer>();
+    computer.tournaments = parts.tournaments;
+
+    Canvas& canvas = CreateCanvas(engine, "MatchCanvas", 10);
+    GameObject* root = &canvas.gameObject();
+
+    // The scoreboard.
+    GameObject& board = AddPanel(engine, "ScoreBoard", root, {0.5f, 1}, {0, -90}, {760, 150}, Color::RGB(20, 24, 40, 220));
+    GameScore& score = board.AddComponent<GameScore>();
+    score.visual = &board;
+    score.roundName = &AddText(engine, "RoundName", &board, {0.5f, 1}, {0, -22}, {700, 40}, 28);
+    score.score1Name = &AddText(engine, "Score1Name", &board, {0, 0.5f}, {130, 40}, {240, 36}, 26);
+    score.score2Name = &AddText(engine, "Score2Name", &board, {1, 0.5f}, {-130, 40}, {240, 36}, 26);
+    score.score1A = &AddText(engine, "Score1A", &board, {0, 0.5f}, {90, -20}, {60, 70}, 60);
+    score.score1B = &AddText(engine, "Score1B", &board, {0, 0.5f}, {150, -20}, {60, 70}, 60);
+    score.score2A = &AddText(engine, "Score2A", &board, {1, 0.5f}, {-150, -20}, {60, 70}, 60);
+    score.score2B = &AddText(engine, "Score2B", &board, {1, 0.5f}, {-90, -20}, {60, 70}, 60);
+    Text& halfLabel = AddText(engine, "CurrentHalf", &board, {0.5f, 0.5f}, {0, -20}, {80, 60}, 44);
+    GameObject& lightsObj = CreateUiObject(engine, "Score1Timeouts", &board);
+    ScoreboardTimeouts& lights = lightsObj.AddComponent<ScoreboardTimeouts>();
+    for (int i = 0; i < 3; ++i)
+        lights.lights.push_back(&AddPanel(engine, "TimeoutLight", &lightsObj, {0, 0}, {40.f + 30.f * i, 12},
+                                          {20, 10}, Color::RGB(255, 200, 40)));
+
+    GameObject& startMsgObj = CreateUiObject(engine, "StartMsg", root);
+    startMsgObj.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {800, 120});
+    StartMsg& startMsg = startMsgObj.AddComponent<StartMsg>();
+    Text& startText = startMsgObj.AddComponent<Text>();
+    startText.text = "比赛开始!";
+    startText.fontSize = 80;
+    startMsg.msg = &startText;
+
+    auto message = [&](const char* name, const char* text, Vec2 pos) {
+        Text& t = AddText(engine, name, root, {0.5f, 0.5f}, pos, {700, 100}, 60);
+        t.text = text;
+        t.gameObject().SetActive(false);
+        return &t.gameObject();
+    };
+
+    GameObject& directorObj = engine.CreateObject("GameController");
+    directorObj.SetActive(false);
+    GameController& gc = directorObj.AddComponent<GameController>();
+    gc.ballPrefab = ballPrefab ? std::move(ballPrefab) : [&engine] { return MakeMatchBall(engine); };
+    gc.tournaments = parts.tournaments;
+    gc.gameComputer = &computer;
+    gc.score = &score;
+    gc.scoreBoard = &board;
+    gc.score1Timeouts = &lights;
+    gc.currentHalfLabel = &halfLabel;
+    gc.startMsg = &startMsgObj;
+    gc.youWonMsg = message("YouWonMsg", "你赢了!", {0, 200});
+    gc.twoPlayerWinnerMsgs = {message("WinnerMsgP1", "", {-400, 200}), message("WinnerMsgP2", "", {400, 200})};
+    gc.earlyR = message("EarlyRelease", "太早了", {0, -100});
+    gc.lateR = message("LateRelease", "太晚了", {0, -100});
+    gc.earlyRP1 = message("EarlyReleaseP1", "太早了", {-400, -100});
+    gc.lateRP1 = message("LateReleaseP1", "太晚了", {-400, -100});
+    gc.earlyRP2 = message("EarlyReleaseP2", "太早了", {400, -100});
+    gc.lateRP2 = message("LateReleaseP2", "太晚了", {400, -100});
+    gc.halfTime = message("HalfTime", "半场休息", {0, 0});
+    Text& debug = AddText(engine, "DebugText", root, {0, 0.5f}, {260, 0}, {500, 600}, 22);
+    gc.debugText = &debug;
+
+    auto hintBox = [&](const char* name, Vec2 anchor, Vec2 pos) {
+        GameObject& box = AddPanel(engine, name, root, anchor, pos, {900, 110}, Color::RGB(0, 0, 0, 170));
+        GameHintMsg& hint = box.AddComponent<GameHintMsg>();
+        hint.text = &AddText(engine, "Text", &box, {0.5f, 0.5f}, {0, 0}, {860, 100}, 34);
+        box.SetActive(false);
+        return &hint;
+    };
+    gc.hintMessage = hintBox("HintMessage", {0.5f, 0}, {0, 160});
+    gc.hintMessageTopOfScreen = hintBox("HintMessageTop", {0.5f, 1}, {0, -230});
+
+    GameObject& timeoutObj = AddPanel(engine, "TimeoutScreen", root, {0.5f, 0.5f}, {0, 0}, {1100, 600},
+                                      Color::RGB(10, 20, 50, 230));
+    TimeoutScreen& timeoutScreen = timeoutObj.AddComponent<TimeoutScreen>();
+    gc.timeoutScreen = &timeoutScreen;
+    GameObject& timeoutButtonObj = AddPanel(engine, "TimeoutButton", root, {1, 1}, {-120, -90}, {180, 80},
+                                            Color::RGB(40, 120, 200));
+    TimeoutButton& timeoutButton = timeoutButtonObj.AddComponent<TimeoutButton>();
+    gc.timeoutButton = &timeoutButton;
+    gc.pauseButton = &AddPanel(engine, "PauseButton", root, {0, 1}, {90, -90}, {100, 80}, Color::RGB(60, 60, 60));
+    gc.pauseDialog = &AddPanel(engine, "PauseDialog", root, {0.5f, 0.5f}, {0, 0}, {800, 500}, Color::RGB(0, 0, 0, 200));
+    gc.pauseDialog->SetActive(false);
+    gc.pauseSkipButton = &AddPanel(engine, "SkipButton", gc.pauseDialog.Get(), {0.5f, 0.5f}, {0, -60}, {300, 80},
+                                   Color::RGB(80, 80, 80));
+    gc.pauseQuitButton = &AddPanel(engine, "QuitButton", gc.pauseDialog.Get(), {0.5f, 0.5f}, {0, 60}, {300, 80},
+                                   Color::RGB(160, 50, 50));
+    for (int i = 0; i < 3; ++i)
+        gc.powerupIcons[i] = &AddPanel(engine, "PowerupIcon", root, {0, 0}, {80.f + 90.f * i, 80}, {70, 70},
+                                       Color::RGB(240, 180, 40));
+
+    // Replay: the recording camera with its recorder, and the frame-rate meter.
+    GameObject& recordCam = engine.CreateObject("RecordCamera");
+    GifRecorder& recorder = recordCam.AddComponent<GifRecorder>();
+    gc.recorder = &recorder;
+    gc.replayObjects.push_back(&recordCam);
+    gc.fps = &engine.CreateObject("Fps").AddComponent<Fps>();
+    gc.replayTopText = &AddText(engine, "ReplayTopText", root, {0.5f, 1}, {0, -300}, {900, 60}, 40);
+    gc.replayTopText->gameObject().SetActive(false);
+    gc.tournamentName = &AddText(engine, "TournamentName", root, {0.5f, 1}, {0, -360}, {900, 50}, 32);
+    gc.tournamentName->gameObject().SetActive(false);
+
+    GameObject& mainCam = engine.CreateObject("CameraSinglePlayer");
+    mainCam.SetTag("MainCamera");
+    mainCam.AddComponent<Camera>().orthographicSize = 5;
+    mainCam.AddComponent<FixedWidthCamera>().screenWidth = 2000;
+    gc.cameraSinglePlayer = &mainCam;
+
+    VoiceOvers& voice = engine.CreateObject("VoiceOvers").AddComponent<VoiceOvers>();
+    gc.voiceOvers = &voice;
+    gc.gameNoise = &engine.CreateObject("GameNoise").AddComponent<GameNoise>();
+    GameObject& tutorialObj = engine.CreateObject("Tutorial");
+    tutorialObj.SetActive(false);
+    Tutorial& tutorial = tutorialObj.AddComponent<Tutorial>();
+    tutorial.gameController = &gc;
+    gc.tutorialGUI = &tutorial;
+
+    // The roster chooses its players when enabled, so it is wired first.
+    GameObject& rosterObj = engine.CreateObject("GameRoster");
+    rosterObj.SetActive(false);
+    GameRoster& roster = rosterObj.AddComponent<GameRoster>();
+    roster.players = &players;
+    roster.timeoutButton = &timeoutButton;
+    roster.gameController = &gc;
+    GameObject& bar = AddPanel(engine, "HydrationBar", root, {0, 0}, {200, 180}, {240, 24}, Color::RGB(0, 0, 255));
+    roster.hydrationBarFill = bar.GetComponent<Image>();
+    roster.hydrationWarning = message("HydrationWarning", "体力不足", {0, 300});
+    roster.ani_icon = &AddPanel(engine, "TimeoutPointer", root, {1, 1}, {-120, -170}, {60, 60}, Color::RGB(255, 255, 0));
+    roster.ani_icon->SetActive(false);
+    gc.gameRoster = &roster;
+
+    parts.director = &gc;
+    parts.score = &score;
+    parts.timeoutLights = &lights;
+    parts.roster = &roster;
+    parts.voiceOvers = &voice;
+    parts.timeoutScreen = &timeoutScreen;
+    parts.recorder = &recorder;
+    rosterObj.SetActive(true);
+    // The director goes last: its scene start sets the first play up at once.
+    directorObj.SetActive(true);
+    return parts;
+}
+
+GamePlayParts BuildGamePlay(Engine& engine) { return BuildMatchDirector(engine); }
+
+void BuildGamePlayScene(Engine& engine) { BuildGamePlay(engine); }
+
+}  // namespace corvana

@@ -1,0 +1,14 @@
+#include "match/SoundPlayer.h"
+
+#include "match/GameSounds.h"
+#include "platform/Engine.h"
+
+namespace corvana {
+
+void SoundPlayer::Play_select() {
+    GameObject* obj = gameObject().engine().Find(GameSounds::OBJECT_NAME);
+    if (!obj) return;
+    if (auto* sounds = obj->GetComponent<GameSounds>()) sounds->Play_select();
+}
+
+}  // namespace corvana

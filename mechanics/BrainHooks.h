@@ -1,0 +1,103 @@
+#pragma once
+#include <optional>
+
+#include "platform/Vec2.h"
+
+namespace corvana {
+
+class GameObject;
+
+/// One character as the computer's brain sees it, in world units (+x right).
+/// Filled fresh on every read from the character, its shooter and its energy
+/// bar, so a fake in a test is just a struct to set.
+struct BrainCharacterState {
+    Vec2 position;          ///< the character object's position
+    Vec2 velocity;          ///< its body's velocity
+    bool isPlayer2 = true;  ///< attacks to the left
+    bool hasBall = false;
+    bool hasDribble = true;
+    bool hasTripleThreat = false;
+    bool isDribbling = false;
+    bool grounded = true;   ///< IsGrounded()
+    bool springing = false;
+    float timeWithBall = 0;
+    float timeWithoutBall = 10;
+    float timeOnGround = 1;
+    float timeNotGrounded = 0;
+    float timeSinceStartOfPlay = 10;
+    float timeSinceLastShot = 10;
+    float secondsStuckDribblingIntoDefender = 0;
+    bool isPeformingStepBack = false;
+    bool isPerformingFirstDribble = false;
+    bool isJumpShooting = false;
+    bool jumpShotWindingup = false;
+    float jumpShotWindupTimer = 0;
+    float jumpShotWindupTimeLength = 0.4f;
+    float firstDribbleWindupTimerLength = 0.35f;
+    bool lastAirWasFromShot = false;
+    bool isUnderHoop = false;
+    bool closelyDefended = false;  ///< IsCloselyDefended()
+    float maxX = 9.5f;             ///< court limit the brain keeps (world x)
+    float distanceForLayup = 2.1f; ///< GetDistanceForLayup()
+    float defendedMultiplier = 0.01f;
+    // The energy bar.
+    bool barFull = true;
+    bool barTired = false;
+    // The shooter.
+    float distanceToHoop = 5;  ///< Shooter.GetDistanceToHoop of the release point
+    float shootTargetX = 0;    ///< x of the shooter's aim point
+    float playerShootingArch = 60;
+    int numPumpFakes = 0;      ///< Shooter.GetNumPumpFakes()
+};
+
+/// The difficulty director's values the brain obeys (see GameComputer).
+struct BrainDirectorValues {
+    int offenseLevel = 1;
+    int defenseLevel = 1;
+    bool canWin = false;
+    bool noWayPhysicallyPossibleToWin = false;
+    bool shouldWin = false;
+    bool defeatJoeOffense = false;
+    bool defeatJoeDefense = false;
+    float xMovementChangeUpdateTimerResetValue = 0;
+    float maxSecondsStuckDribblingIntoDefender = 3;
+    int chanceOfGoingForPumpFake = 50;
+    bool neverShoot = false;
+};
+
+/// Everything the computer's brain reads of the match and the one thing it
+/// writes: the input slots of its own character, the same ones a person's
+/// on-screen controls fill. The match scene implements it over the real
+/// character, shooter, director and match director; tests use a fake.
+class BrainHooks {
+public:
+    virtual ~BrainHooks() = default;
+
+    /// The brain's own character.
+    virtual BrainCharacterState Self() const = 0;
+    /// The character the brain plays against.
+    virtual BrainCharacterState Opponent() const = 0;
+    /// PlayerController::IsDunk of the brain's own character.
+    virtual bool SelfIsDunk(float distance) const = 0;
+
+    // The input slots of the brain's own character.
+    virtual void SetMove(float move) = 0;
+    virtual void SetJumpButtonDown(bool down) = 0;
+    virtual void SetJumpButtonUp(bool up) = 0;
+
+    /// The difficulty director's current values; empty without a director.
+    virtual std::optional<BrainDirectorValues> Director() const = 0;
+
+    // The match director.
+    virtual int CurrentHalf() const { return 1; }
+    /// The brain's side is within 4 points of the target (always in the live
+    /// event): GameController::ComputerCloseToWinning for the computer.
+    virtual bool CloseToWinning() const { return false; }
+    virtual bool InScrimmage() const { return false; }
+    /// The play's live ball, or nullptr.
+    virtual GameObject* CurrentBall() const { return nullptr; }
+    /// Ball::secondsAlive of a live ball.
+    virtual float BallSecondsAlive(const GameObject& ball) const { return 0; }
+};
+
+}  // namespace corvana

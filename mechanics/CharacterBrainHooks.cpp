@@ -1,0 +1,111 @@
+#include "mechanics/CharacterBrainHooks.h"
+
+#include "mechanics/GameComputer.h"
+#include "mechanics/MatchHooks.h"
+#include "mechanics/PlayerController.h"
+#include "mechanics/Shooter.h"
+#include "mechanics/SprintBar.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+
+namespace corvana {
+
+CharacterBrainHooks::CharacterBrainHooks(PlayerController& self, GameComputer* director)
+    : self_(self), director_(director) {}
+
+BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
+    BrainCharacterState s;
+    s.position = pc.transform().position();
+    const Rigidbody2D* body = pc.rig2D ? pc.rig2D : pc.GetComponent<Rigidbody2D>();
+    if (body) s.velocity = body->velocity();
+    s.isPlayer2 = pc.isPlayer2;
+    s.hasBall = pc.hasBall;
+    s.hasDribble = pc.hasDribble;
+    s.hasTripleThreat = pc.hasTripleThreat;
+    s.isDribbling = pc.isDribbling;
+    s.grounded = pc.IsGrounded();
+    s.springing = pc.springing;
+    s.timeWithBall = pc.timeWithBall;
+    s.timeWithoutBall = pc.timeWithoutBall;
+    s.timeOnGround = pc.timeOnGround;
+    s.timeNotGrounded = pc.timeNotGrounded;
+    s.timeSinceStartOfPlay = pc.GetTimeSinceStartOfPlay();
+    s.timeSinceLastShot = pc.GetTimeSinceLastShot();
+    // The character keeps no stuck-dribbling clock; the brain's stuck rule stays idle.
+    s.secondsStuckDribblingIntoDefender = 0;
+    s.isPeformingStepBack = pc.isPeformingStepBack;
+    s.isPerformingFirstDribble = pc.isPerformingFirstDribble;
+    s.isJumpShooting = pc.isJumpShooting;
+    s.jumpShotWindingup = pc.jumpShotWindingup;
+    s.jumpShotWindupTimer = pc.jumpShotWindupTimer;
+    s.jumpShotWindupTimeLength = pc.jumpShotWindupTimeLength;
+    s.firstDribbleWindupTimerLength = pc.firstDribbleWindupTimerLength;
+    s.lastAirWasFromShot = pc.lastAirWasFromShot;
+    s.isUnderHoop = pc.isUnderHoop;
+    s.closelyDefended = pc.IsCloselyDefended();
+    s.maxX = pc.maxX;
+    s.distanceForLayup = pc.GetDistanceForLayup();
+    s.defendedMultiplier = pc.defendedMultiplier;
+    if (pc.sprintBar) {
+        s.barFull = pc.sprintBar->isFull;
+        s.barTired = pc.sprintBar->isTired;
+    }
+    s.distanceToHoop = pc.DistanceToHoop();
+    if (const Shooter* sh = pc.shooter) {
+        if (sh->shootTarget) s.shootTargetX = sh->shootTarget->transform().position().x;
+        s.playerShootingArch = sh->playerShootingArch;
+        s.numPumpFakes = sh->GetNumPumpFakes();
+    }
+    return s;
+}
+
+BrainCharacterState CharacterBrainHooks::Self() const { return Read(self_); }
+
+BrainCharacterState CharacterBrainHooks::Opponent() const {
+    return self_.opponent ? Read(*self_.opponent) : BrainCharacterState{};
+}
+
+bool CharacterBrainHooks::SelfIsDunk(float distance) const { return self_.IsDunk(distance); }
+void CharacterBrainHooks::SetMove(float move) { self_.SetMove(move); }
+void CharacterBrainHooks::SetJumpButtonDown(bool down) { self_.SetJumpButtonDown(down); }
+void CharacterBrainHooks::SetJumpButtonUp(bool up) { self_.SetJumpButtonUp(up); }
+
+std::optional<BrainDirectorValues> CharacterBrainHooks::Director() const {
+    if (!director_) return std::nullopt;
+    GameComputer& g = *director_;
+    BrainDirectorValues v;
+    v.offenseLevel = g.GetOffenseLevel();
+    v.defenseLevel = g.GetDefenseLevel();
+    v.canWin = g.CanWin();
+    v.noWayPhysicallyPossibleToWin = g.NoWayPhysicallyPossibleToWin();
+    v.shouldWin = g.ShouldWin();
+    v.defeatJoeOffense = g.IsDefeatJoeOffense();
+    v.defeatJoeDefense = g.IsDefeatJoeDefense();
+    v.xMovementChangeUpdateTimerResetValue = g.XMovementChangeUpdateTimerResetValue();
+    v.maxSecondsStuckDribblingIntoDefender = g.MaxSecondsStuckDribblingIntoDefender();
+    v.chanceOfGoingForPumpFake = g.GetChanceOfGoingForPumpFake();
+    v.neverShoot = g.NeverShoot();
+    return v;
+}
+
+const MatchHooks& CharacterBrainHooks::Match() const {
+    return self_.gameController ? *self_.gameController : MatchHooks::None();
+}
+
+int CharacterBrainHooks::CurrentHalf() const { return currentHalf ? currentHalf() : 1; }
+
+bool CharacterBrainHooks::CloseToWinning() const {
+    const MatchHooks& m = Match();
+    if (self_.isPlayer2) return m.ComputerCloseToWinning();
+    // Player 1's brain (autoplay) measures its own score the same way.
+    return m.Player1Score() + 4 >= m.GetPlayToScore();
+}
+
+bool CharacterBrainHooks::InScrimmage() const { return Match().InScrimmage(); }
+GameObject* CharacterBrainHooks::CurrentBall() const { return Match().CurrentBall(); }
+
+float CharacterBrainHooks::BallSecondsAlive(const GameObject& ball) const {
+    return ballSecondsAlive ? ballSecondsAlive(ball) : 0.f;
+}
+
+}  // namespace corvana

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+
+#include "mechanics/BrainHooks.h"
+
+namespace corvana {
+
+class GameComputer;
+class MatchHooks;
+class PlayerController;
+
+/// The brain's view of a real match: its own character (with shooter and
+/// energy bar), that character's opponent, the difficulty director and the
+/// match director. Works for either side, so the headless autoplay can put a
+/// brain on player 1 as well.
+class CharacterBrainHooks : public BrainHooks {
+public:
+    /// director may be null (no levels: the brain keeps its defaults).
+    CharacterBrainHooks(PlayerController& self, GameComputer* director = nullptr);
+
+    /// The half, when the match director has one to tell (else 1).
+    std::function<int()> currentHalf;
+    /// Ball::secondsAlive of a live ball (else 0).
+    std::function<float(const GameObject&)> ballSecondsAlive;
+
+    BrainCharacterState Self() const override;
+    BrainCharacterState Opponent() const override;
+    bool SelfIsDunk(float distance) const override;
+    void SetMove(float move) override;
+    void SetJumpButtonDown(bool down) override;
+    void SetJumpButtonUp(bool up) override;
+    std::optional<BrainDirectorValues> Director() const override;
+    int CurrentHalf() const override;
+    bool CloseToWinning() const override;
+    bool InScrimmage() const override;
+    GameObject* CurrentBall() const override;
+    float BallSecondsAlive(const GameObject& ball) const override;
+
+    static BrainCharacterState Read(const PlayerController& pc);
+
+private:
+    const MatchHooks& Match() const;
+    PlayerController& self_;
+    GameComputer* director_;
+};
+
+}  // namespace corvana

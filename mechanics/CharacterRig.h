@@ -1,0 +1,90 @@
+#pragma once
+#include "platform/Renderer.h"
+#include "platform/Vec2.h"
+
+namespace corvana {
+
+class Animator;
+
+/// Colours of one drawn character: the face set and the kit.
+struct CharacterLook {
+    Color skin = Color::RGB(224, 172, 130);
+    Color head = Color::RGB(224, 172, 130);
+    Color hair = Color::RGB(40, 30, 25);
+    Color eyes = Color::RGB(50, 35, 25);
+    Color brows = Color::RGB(40, 30, 25);
+    Color mouth = Color::RGB(150, 60, 60);
+    Color jersey = Color::RGB(200, 40, 40);
+    Color trim = Colors::White;
+    Color shorts = Color::RGB(170, 30, 30);
+    Color socks = Colors::White;
+    Color shoes = Color::RGB(30, 30, 30);
+    int number = 0;  ///< 0 draws no number
+};
+
+/// Joint angles of one pose, in degrees from pointing straight down,
+/// positive toward the facing direction; lengths in the rig's local units.
+struct CharacterPose {
+    float lean = 0;     ///< torso tilt forward
+    float crouch = 0;   ///< hips lowered by this much
+    float frontShoulder = 0, frontElbow = 0, backShoulder = 0, backElbow = 0;
+    float frontHip = 0, frontKnee = 0, backHip = 0, backKnee = 0;
+    float ballHeight = 0;  ///< a dribbled ball's height above the floor; < 0 keeps it in the hands
+
+    static CharacterPose Lerp(const CharacterPose& a, const CharacterPose& b, float t);
+};
+
+/// What the pose follows: the animator parameters a character sets.
+struct PoseInputs {
+    bool ground = true, hasBall = false, windingUp = false, windingUpFirstDribble = false, stepBack = false;
+    bool springing = false, shootingBall = false, isDefending = false, gameOver = false;
+    float speed = 0, vSpeed = 0;
+
+    static PoseInputs From(const Animator& anim);
+};
+
+/// The target pose for these inputs at this point of the stride cycle (0..1).
+CharacterPose PoseFor(const PoseInputs& in, float cycle);
+
+/// A character's 2D rig drawn in code: head with face colours, torso with
+/// jersey, arms, legs and shoes. It eases toward the pose its animator's
+/// parameters call for, carries the hand-held ball object to the front hand
+/// and turns on the message "SetFlip" (true faces left).
+class CharacterRig : public Renderer {
+public:
+    CharacterLook look;
+    Animator* anim = nullptr;
+    /// The head object: its local scale sizes the drawn head.
+    GameObject* head = nullptr;
+    /// The hand-held ball, placed at the front hand (or the dribble) each frame.
+    GameObject* animatedBall = nullptr;
+    bool flipped = false;
+
+    static constexpr float kFeetY = -0.72f;
+    static constexpr float kHipY = -0.08f;
+    static constexpr float kShoulderY = 0.46f;
+    static constexpr float kUpperLeg = 0.33f, kLowerLeg = 0.31f, kUpperArm = 0.3f, kForearm = 0.28f;
+    static constexpr float kHeadRadius = 0.19f;
+
+    CharacterRig();
+    void Update() override;
+    void Draw(Painter& painter, const Camera& camera) override;
+    const CharacterPose& pose() const { return pose_; }
+    /// Where the front hand is, in the rig's unflipped local units.
+    Vec2 FrontHand() const;
+
+private:
+    struct Joints {
+        Vec2 hip, shoulder, neck;
+        Vec2 frontKnee, frontFoot, backKnee, backFoot;
+        Vec2 frontElbow, frontHand, backElbow, backHand;
+    };
+    Joints Solve() const;
+    void DrawLimb(Painter& p, Vec2 a, Vec2 b, Vec2 c, float width, Color upper, Color lower) const;
+    void DrawHead(Painter& p, Vec2 neck) const;
+
+    CharacterPose pose_;
+    float cycle_ = 0;
+};
+
+}  // namespace corvana

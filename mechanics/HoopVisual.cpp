@@ -1,0 +1,139 @@
+#include "mechanics/HoopVisual.h"
+
+#include <cmath>
+
+#include "mechanics/CourtLayout.h"
+#include "mechanics/Hoop.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace corvana {
+
+namespace {
+constexpr Color kRimColor = Color::RGB(232, 93, 33);
+constexpr Color kRimShade = Color::RGB(176, 62, 18);
+constexpr Color kBoardColor = Color::RGB(246, 248, 250, 235);
+constexpr Color kBoardEdge = Color::RGB(60, 66, 80);
+constexpr Color kPoleColor = Color::RGB(70, 76, 92);
+constexpr Color kNetColor = Color::RGB(250, 250, 250, 230);
+}  // namespace
+
+// ---------------------------------------------------------------- HoopVisual
+
+void HoopVisual::OnEnable() { originalPos = transform().localPosition(); }
+
+void HoopVisual::Update() {
+    if (shakeDuration > 0) {
+        // A random point inside the unit disc.
+        Vec2 p;
+        do p = {Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
+        while (p.SqrLength() > 1);
+        transform().SetLocalPosition(originalPos + p * shakeAmount);
+        shakeDuration -= Time::deltaTime() * decreaseFactor;
+    } else {
+        shakeDuration = 0;
+        transform().SetLocalPosition(originalPos);
+    }
+}
+
+void HoopVisual::Shake(float duration, float amount) {
+    shakeDuration = duration;
+    shakeAmount = amount;
+}
+
+void HoopVisual::Draw(Painter& p, const Camera&) {
+    using namespace CourtLayout;
+    const float s = side;
+    const float boardFront = kBackboardFrontX, boardBack = kBackboardFrontX + kBackboardThickness;
+    const float floorY = kFloorTopY - kHoop.y;
+
+    // Pole from the floor up behind the board, with its arm.
+    float poleX = s * kPoleOffsetX;
+    float armY = kBackboardAboveRim * 0.45f;
+    p.FillRect(Rect::FromCenter({poleX, (floorY + armY) / 2}, {0.16f, armY - floorY}), Tinted(kPoleColor));
+    p.DrawLine({s * boardBack, armY}, {poleX, armY}, Tinted(kPoleColor), 0.1f);
+    p.DrawLine({s * boardBack, armY - 0.35f}, {poleX, armY + 0.2f}, Tinted(kPoleColor), 0.06f);
+    p.FillRect(Rect::FromCenter({poleX, floorY + 0.06f}, {0.5f, 0.12f}), Tinted(kPoleColor));
+
+    // Backboard seen edge-on, with the shooter's square above the ring.
+    float x0 = std::min(s * boardFront, s * boardBack), x1 = std::max(s * boardFront, s * boardBack);
+    Rect board{x0, -kBackboardBelowRim, x1 - x0, kBackboardBelowRim + kBackboardAboveRim};
+    p.FillRect(board, Tinted(kBoardColor));
+    p.StrokeRect(board, Tinted(kBoardEdge), 0.025f);
+    p.FillRect({x0 - 0.005f, 0.05f, x1 - x0 + 0.01f, 0.45f}, Tinted(kRimColor));
+
+    // Bracket and the back half of the ring.
+    p.DrawLine({s * kRimHalfWidth, 0}, {s * boardFront, 0}, Tinted(kRimShade), 0.07f);
+    p.StrokeEllipse({0, 0}, {kRimHalfWidth, 0.07f}, Tinted(kRimShade), 0.05f);
+}
+
+// ---------------------------------------------------------------- HoopFrontRenderer
+
+void HoopFrontRenderer::Update() {
+    float dt = Time::deltaTime();
+    swayTime += dt;
+    starsTime += dt;
+    if (net && net->anim) {
+        if (net->anim->ConsumeTrigger("SwishMiddle")) swayTime = 0, swayStrength = 1;
+        if (net->anim->ConsumeTrigger("SwishBack")) swayTime = 0, swayStrength = 1.3f;
+        if (net->anim->ConsumeTrigger("Shake")) swayTime = 0, swayStrength = 0.5f;
+    }
+    if (stars) {
+        struct Burst { const char* trigger; Color color; int count; };
+        static constexpr Burst kBursts[] = {
+            {"Score2", Color::RGB(255, 214, 64), 8},      {"Score3", Color::RGB(255, 236, 120), 12},
+            {"ScoreDunk", Color::RGB(255, 140, 60), 12},  {"Score2Enemy", Color::RGB(200, 210, 230), 6},
+            {"Score3Enemy", Color::RGB(200, 210, 230), 9},
+        };
+        for (const Burst& b : kBursts)
+            if (stars->ConsumeTrigger(b.trigger)) starsTime = 0, starsColor = b.color, starsCount = b.count;
+    }
+}
+
+void HoopFrontRenderer::Draw(Painter& p, const Camera&) {
+    using namespace CourtLayout;
+    // Net: strings from the ring down to a narrower bottom, swaying after a swish.
+    float sway = swayTime < 1.2f ? swayStrength * 0.12f * std::exp(-3 * swayTime) * std::sin(swayTime * 18) : 0;
+    float stretch = swayTime < 1.2f ? swayStrength * 0.1f * std::exp(-4 * swayTime) : 0;
+    const int strings = 6;
+    const float top = kRimHalfWidth, bottom = kRimHalfWidth * 0.55f, depth = kNetDepth + stretch;
+    Color net = Tinted(kNetColor);
+    for (int i = 0; i <= strings; ++i) {
+        float t = static_cast<float>(i) / strings;
+        float xt = -top + 2 * top * t, xb = -bottom + 2 * bottom * t + sway;
+        p.DrawLine({xt, 0}, {xb, -depth}, net, 0.022f);
+        // Diagonal knots toward the mirrored string give the mesh.
+        float xcb = -bottom + 2 * bottom * (1 - t) + sway;
+        p.DrawLine({xt, 0}, {(xt + xcb) / 2, -depth * 0.5f}, net.WithAlpha(net.a * 0.6f), 0.016f);
+    }
+    for (int row = 1; row <= 3; ++row) {
+        float f = row / 3.f;
+        float half = top + (bottom - top) * f;
+        p.DrawLine({-half + sway * f, -depth * f}, {half + sway * f, -depth * f}, net, 0.02f);
+    }
+    // Front of the ring over the net.
+    p.FillArc({0, 0}, kRimHalfWidth, 180, 180, Tinted(kRimColor), kRimHalfWidth - 0.05f);
+    p.FillEllipse({-kRimHalfWidth, 0}, {kRimEdgeRadius, kRimEdgeRadius}, Tinted(kRimColor));
+    p.FillEllipse({kRimHalfWidth, 0}, {kRimEdgeRadius, kRimEdgeRadius}, Tinted(kRimColor));
+
+    // Star burst over the basket after a counted ball.
+    if (starsTime < 0.9f && starsCount > 0) {
+        float t = starsTime / 0.9f;
+        float r = 0.3f + 1.1f * t;
+        Color c = Tinted(starsColor.WithAlpha(1 - t));
+        for (int i = 0; i < starsCount; ++i) {
+            float a = (static_cast<float>(i) / starsCount) * 6.2831853f + side * 0.3f;
+            Vec2 at{std::cos(a) * r, 0.5f + std::sin(a) * r * 0.8f};
+            float size = 0.09f * (1 - 0.5f * t);
+            p.FillPolygon({at + Vec2{0, size * 1.6f}, at + Vec2{size * 0.5f, size * 0.5f}, at + Vec2{size * 1.6f, 0},
+                           at + Vec2{size * 0.5f, -size * 0.5f}, at + Vec2{0, -size * 1.6f},
+                           at + Vec2{-size * 0.5f, -size * 0.5f}, at + Vec2{-size * 1.6f, 0},
+                           at + Vec2{-size * 0.5f, size * 0.5f}},
+                          c);
+        }
+    }
+}
+
+}  // namespace corvana

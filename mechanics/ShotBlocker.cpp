@@ -1,0 +1,105 @@
+#include "mechanics/ShotBlocker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "match/GameSounds.h"
+#include "match/GameVibrations.h"
+#include "match/Stats.h"
+#include "match/VoiceOvers.h"
+#include "mechanics/PlayerController.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+
+namespace corvana {
+
+void ShotBlocker::Start() {
+    if (!bc2D) bc2D = GetComponent<BoxCollider2D>();
+}
+
+float ShotBlocker::GetDistanceToHoop(float hoopPosX) const {
+    return std::fabs(transform().position().x - hoopPosX);
+}
+
+void ShotBlocker::SetSize() {
+    if (!opponentHoop || !bc2D) return;
+    const float d = GetDistanceToHoop(opponentHoop->transform().position().x);
+    if (d < 1 && !wideShotBlocker) {
+        bc2D->SetSize(pc && pc->isComputer ? kWideComputerSize : kWidePersonSize);
+        wideShotBlocker = true;
+    } else if (d >= 1 && wideShotBlocker) {
+        bc2D->SetSize(kNormalSize);
+        wideShotBlocker = false;
+    }
+}
+
+void ShotBlocker::OnTriggerEnter2D(Collider2D& other) {
+    if (!pc || !hooks || !other.gameObject().CompareTag("Ball")) return;
+    const std::optional<BlockableBall> flags = hooks->ReadBall(other.gameObject());
+    if (!flags) return;
+    if (flags->didScore || pc->grounded || flags->wasBlocked || !flags->canBeBlocked || flags->isTipoff) return;
+    // A character never deflects its own fresh shot or a rebound it just lost.
+    if (pc->timeWithoutBall <= 2) return;
+    Block(other.gameObject(), *flags);
+}
+
+ShotBlocker::Deflection ShotBlocker::Deflect(int roll, Vec2 bv, Vec2 dv, bool facingRight, bool defenderIsPlayer2,
+                                             bool shooterIsComputer, bool dunked) {
+    float k, c;
+    bool block = true;
+    if (roll >= 76) {
+        k = -0.65f, c = 1.35f;
+    } else if (roll >= 61) {
+        k = -0.30f, c = 1.25f;
+    } else if (roll >= 46) {
+        k = -0.35f, c = 1.25f;
+    } else if (roll >= 31) {
+        k = -0.15f, c = 1.25f;
+    } else if (roll >= 16) {
+        k = 0.15f, c = 1.40f, block = false;
+    } else {
+        k = shooterIsComputer ? 0.35f : 0.75f, c = 1.35f, block = false;
+    }
+    float t = k * bv.x;
+    if ((!defenderIsPlayer2 && !facingRight && t > 0) || (defenderIsPlayer2 && facingRight && t < 0)) {
+        t = -t;
+        block = false;
+    }
+    float vx = 0.75f * dv.x + t;
+    // The ball always leaves in the defender's facing direction.
+    vx = facingRight ? std::max(vx, 1.75f) : std::min(vx, -1.75f);
+    const float vy = dunked ? 15.f : 0.25f * dv.y + c * bv.y;
+    return {{vx, vy}, block};
+}
+
+void ShotBlocker::Block(GameObject& ball, const BlockableBall& flags) {
+    auto* ballBody = ball.GetComponent<Rigidbody2D>();
+    if (!ballBody || !pc) return;
+    Rigidbody2D* body = pc->rig2D ? pc->rig2D : pc->GetComponent<Rigidbody2D>();
+    const Vec2 dv = body ? body->velocity() : Vec2{};
+    const bool shooterIsComputer = pc->opponent && pc->opponent->isComputer;
+    const Deflection out = Deflect(Random::Range(0, 100), ballBody->velocity(), dv, pc->IsFacingRight(),
+                                   pc->isPlayer2, shooterIsComputer, flags.wasDunked);
+
+    GameSounds* sounds = GameSounds::GetInstance();
+    if (flags.wasDunked && sounds) sounds->Play_dunk();
+    ballBody->SetVelocity(out.velocity);
+    hooks->SetWasBlocked(ball);
+    if (sounds) sounds->Play_BlockSound();
+
+    const bool isUser = !pc->isComputer;
+    if (isUser) ++Stats::numBlocks;
+    GameVibrations* vibrations = GameVibrations::Instance();
+    if (out.isBlock) {
+        if (voiceOvers) voiceOvers->PlayBlocked(isUser);
+        if (vibrations) vibrations->PlayBigBlock();
+    } else {
+        if (voiceOvers) voiceOvers->PlayTipped(isUser);
+        if (vibrations) vibrations->PlayTipped();
+    }
+    hooks->MarkGoodMoment();
+    hooks->FlickerDrawnBall();
+}
+
+}  // namespace corvana

@@ -1,0 +1,62 @@
+#include "mechanics/SprintBar.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/Renderer.h"
+#include "platform/Time.h"
+
+namespace corvana {
+
+void SprintBar::Start() {
+    // Switched off for good: its handler no longer runs, so its bands stay false.
+    if (gameObject().engine().prefs().GetInt(kSprintBarsOffKey) == 1) gameObject().SetActive(false);
+    Reset();
+}
+
+void SprintBar::Reset() {
+    Tint(fullColor);
+    fillPercent = 1;
+    if (fill) fill->transform().SetLocalScale({1, 1});
+}
+
+void SprintBar::Update() {
+    const bool low = isOpponent ? Match().ComputerLowOnHydration() : Match().RosterLowOnHydration();
+    bool regenerating = true;
+    if (fillPercent >= 0.1f && fillPercent <= 1) {
+        // Low hydration slows regeneration only; draining keeps its full rate.
+        float rate = low && generate > 0.2f ? decPercentPerSecond * 0.15f : decPercentPerSecond;
+        float change = rate * generate;
+        fillPercent = std::clamp(fillPercent + change * Time::deltaTime(), 0.1f, 1.f);
+        regenerating = change >= 0.11f && fillPercent < 1;
+    }
+
+    if (fillPercent > full) {
+        if (!isFull) {
+            isTired = false, isFull = true, isMedium = false;
+            Tint(fullColor);
+            if (!isOpponent) Match().SprintBarInRed(false);
+        }
+    } else if (fillPercent < tired) {
+        if (!isTired) {
+            isTired = true, isFull = false, isMedium = false;
+            Tint(lowColor);
+            if (!isOpponent) Match().SprintBarInRed(true);
+        }
+    } else if (!isMedium) {
+        isTired = false, isFull = false, isMedium = true;
+        Tint(mediumColor);
+        if (!isOpponent) Match().SprintBarInRed(false);
+    }
+
+    if (GreenParticles && GreenParticles->activeSelf() != regenerating) GreenParticles->SetActive(regenerating);
+    if (fill) fill->transform().SetLocalScale({fillPercent, 1});
+}
+
+void SprintBar::Tint(Color c) {
+    if (fillRenderer) fillRenderer->color = c;
+    if (leftEdgeFillRenderer) leftEdgeFillRenderer->color = c;
+}
+
+}  // namespace corvana

@@ -1,0 +1,51 @@
+#include "shell/Scenes.h"
+
+#include <string>
+
+#include "online/SDKUseUI.h"
+#include "platform/Engine.h"
+#include "platform/Ui.h"
+#include "shell/AppData.h"
+#include "shell/LoadApp.h"
+#include "shell/SessionVars.h"
+
+namespace corvana {
+namespace {
+
+// A centred label on its own canvas.
+GameObject& AddLabel(Engine& engine, const std::string& canvasName, const std::string& labelName,
+                     const std::string& text) {
+    Canvas& canvas = CreateCanvas(engine, canvasName);
+    GameObject& label = CreateUiObject(engine, labelName, &canvas.gameObject());
+    label.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 200});
+    label.AddComponent<Text>().text = text;
+    return label;
+}
+
+void BuildStartup(Engine& engine) {
+    GameObject& session = engine.CreateObject("SessionVars");
+    session.SetTag(SessionVars::TAG);
+    session.AddComponent<SessionVars>();
+
+    GameObject& hint = AddLabel(engine, "Canvas", "HintMsg", "加载中...");
+    LoadApp& loadApp = engine.CreateObject("LoadApp").AddComponent<LoadApp>();
+    loadApp.hintMsg = &hint;
+}
+
+// Stands in for a scene whose contents come later: it shows its name.
+void RegisterPlaceholder(Engine& engine, const std::string& name) {
+    engine.RegisterScene(name, [name](Engine& e) { AddLabel(e, "Canvas", name, name); });
+}
+
+}  // namespace
+
+void RegisterShellScenes(Engine& engine) {
+    // The SDK overlay's focus-loss and quit saves store the app data record.
+    SDKUseUI::SetSaveHook([] { TolvinStudio::AppData::Instance().SaveData(); });
+
+    engine.RegisterScene(kStartupScene, BuildStartup);
+    for (const char* name : {"FirstLaunchIntro", "NameTeam", "MainUI", "Matchup", "GamePlay", "GameResults", "Ombrel", "Dev"})
+        RegisterPlaceholder(engine, name);
+}
+
+}  // namespace corvana

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "CharacterFixture.h"
+#include "mechanics/CharacterRig.h"
+
+using namespace corvana;
+using namespace corvana::test;
+
+namespace {
+
+struct CharacterControllerTest : CharacterFixture {
+    float Vx(CharacterParts& p) { return body(p).velocity().x; }
+};
+
+TEST_F(CharacterControllerTest, CharactersStandOnTheFloorAtTheirStart) {
+    EXPECT_TRUE(pc1().grounded);
+    EXPECT_TRUE(pc2().grounded);
+    EXPECT_NEAR(p1.root->transform().position().x, -3, 0.01f);
+    EXPECT_TRUE(pc1().IsFacingRight());
+    EXPECT_FALSE(pc2().IsFacingRight());
+}
+
+TEST_F(CharacterControllerTest, RunnerWithoutBallReachesTwoAboveMaxSpeedAndDefenderInFrontStaysAtMax) {
+    Place(p2, 8);  // far from player 1, so no defending
+    pc1().SetMove(1);
+    Seconds(1.2f);
+    EXPECT_NEAR(Vx(p1), pc1().maxSpeed + 2, 1e-3f);
+
+    // A defender in front of the ball is held to the ball holder's cap.
+    Place(p1, -6);
+    Place(p2, -2);
+    GiveBall(p1);
+    pc2().SetMove(1);  // player 2 retreats toward its own basket side (right), still in front of the ball
+    Seconds(1.2f);
+    EXPECT_TRUE(pc2().IsBeet() == false);
+    EXPECT_NEAR(Vx(p2), pc2().maxSpeed, 1e-3f);
+}
+
+TEST_F(CharacterControllerTest, FirstDribbleWindsUpStandingThenBurstsAndDribblesAtTheCap) {
+    Place(p2, 8);
+    GiveBall(p1);
+    pc1().SetMove(1);
+    Steps(3);
+    EXPECT_TRUE(pc1().isWindingUpFirstDribble);
+    EXPECT_TRUE(p1.anim->GetBool("WindingUpFirstDribble"));
+    EXPECT_EQ(Vx(p1), 0.f);
+    Seconds(0.3f);
+    EXPECT_TRUE(pc1().isWindingUpFirstDribble);  // 0.35 s once the catch has been held for 0.65 s
+    Seconds(0.3f);
+    EXPECT_FALSE(pc1().isWindingUpFirstDribble);
+    EXPECT_GT(Vx(p1), 5.f);
+    Seconds(0.5f);
+    // Toward the hoop with the ball: the cap 6, times 0.9.
+    EXPECT_NEAR(Vx(p1), 6 * 0.9f, 1e-3f);
+    EXPECT_TRUE(pc1().isDribbling);
+}
+
+TEST_F(CharacterControllerTest, CourtEndsHoldBackRunnersAndBallHolders) {
+    struct Case {
+        bool withBall;
+        float limit;
+    };
+    for (Case c : {Case{false, 9.5f}, Case{true, 7.75f}}) {
+        SCOPED_TRACE(c.withBall);
+        Place(p2, 0);
+        Place(p1, c.limit - 3);
+        pc1().hasBall = c.withBall;
+        pc1().hasDribble = true;
+        pc1().timeWithBall = 1;
+        pc1().SetMove(-1);  // running away from the hoop past the far end instead
+        Place(p1, -(c.limit - 3));
+        pc1().SetMove(-1);
+        Seconds(2.5f);
+        float x = p1.shooter->transform().position().x;
+        EXPECT_LT(x, -c.limit + 0.01f);
+        EXPECT_GT(x, -c.limit - 0.35f);
+        EXPECT_NEAR(Vx(p1), 0, 1e-3f);
+        pc1().SetMove(0);
+        pc1().hasBall = false;
+        Seconds(0.3f);
+    }
+}
+
+TEST_F(CharacterControllerTest, BallHolderIsSlowedUnderTheHoopAndComputerWithoutBallIsNeverHeldBack) {
+    Place(p2, -8);
+    Place(p1, 4.5f);
+    GiveBall(p1);
+    pc1().isPerformingFirstDribble = true;  // already past its windup
+    pc1().firstDribbleTimer = 0;
+    pc1().SetMove(1);
+    Seconds(0.6f);
+    EXPECT_GT(p1.shooter->transform().position().x, 5.75f);
+    EXPECT_LE(Vx(p1), 1.25f + 1e-3f);
+
+    // The computer's character runs past the court end when it has no ball.
+    pc1().SetMove(0);
+    Place(p1, -8);
+    Place(p2, 8);
+    pc2().SetMove(1);
+    Seconds(1.5f);
+    EXPECT_GT(p2.shooter->transform().position().x, 9.5f);
+}
+
+TEST_F(CharacterControllerTest, StepBackMovesAwayAtFourForItsLengthThenWaits) {
+    Place(p2, 8);
+    GiveBall(p1);
+    pc1().SetMove(-1);
+    Steps(2);
+    EXPECT_TRUE(pc1().isPeformingStepBack);
+    EXPECT_TRUE(p1.anim->GetBool("StepBack"));
+    EXPECT_FALSE(pc1().hasTripleThreat);
+    EXPECT_NEAR(Vx(p1), -4, 1e-3f);
+    Seconds(0.5f);
+    EXPECT_FALSE(pc1().isPeformingStepBack);
+    EXPECT_FALSE(p1.anim->GetBool("StepBack"));
+
+    // A held direction does not start another; a fresh press too soon after the end is refused.
+    Seconds(0.3f);
+    EXPECT_FALSE(pc1().isPeformingStepBack);
+    pc1().SetMove(0);
+    Steps(1);
+    pc1().SetMove(-1);
+    Steps(1);
+    EXPECT_FALSE(pc1().isPeformingStepBack);  // only 0.34 s since the last one ended
+    pc1().SetMove(0);
+    Seconds(0.2f);
+    pc1().SetMove(-1);
+    Steps(1);
+    EXPECT_TRUE(pc1().isPeformingStepBack);
+}
+
+TEST_F(CharacterControllerTest, TurningIsRefusedAfterACatchALandingAndAnEarlierTurn) {
+    Place(p2, 8);
+    pc1().GetBall();
+    Steps(5);  // 0.1 s of holding
+    EXPECT_FALSE(pc1().Flip(false));
+    Seconds(0.3f);
+    EXPECT_TRUE(pc1().Flip(false));
+    EXPECT_TRUE(p1.rig->flipped);  // the rig heard "SetFlip" true: facing left now
+    EXPECT_FALSE(pc1().Flip(false));  // within 0.5 s of the last turn
+    Seconds(0.55f);
+    EXPECT_TRUE(pc1().Flip(false));
+    EXPECT_FALSE(p1.rig->flipped);
+
+    // Within 0.2 s of a landing.
+    pc1().hasBall = false;
+    pc1().timeOnGround = 0.1f;
+    pc1().timeSinceLastLastFlip = 1;
+    EXPECT_FALSE(pc1().Flip(false));
+    EXPECT_TRUE(pc1().Flip(true));  // a new play turns whatever the ground says
+}
+
+TEST_F(CharacterControllerTest, HeldDirectionIsFrozenThroughALongShotWindup) {
+    Place(p2, 8);
+    GiveBall(p1);
+    pc1().SetMove(1);
+    pc1().jumpShotWindupTimer = 0.2f;
+    pc1().SetMove(-1);
+    EXPECT_EQ(pc1().move, 1.f);
+    EXPECT_EQ(pc1().moveLast, 0.f);
+    pc1().jumpShotWindupTimer = 0.19f;
+    pc1().SetMove(-1);
+    EXPECT_EQ(pc1().move, -1.f);
+}
+
+TEST_F(CharacterControllerTest, ClosedDefenceAndBeatenDefenderFollowPositions) {
+    Place(p1, 0);
+    Place(p2, 1);
+    GiveBall(p1);
+    EXPECT_TRUE(pc1().IsCloselyDefended());
+    EXPECT_FALSE(pc1().IsBeet());
+    EXPECT_TRUE(p2.anim->GetBool("IsDefending"));
+    Place(p2, 2.4f);
+    EXPECT_FALSE(pc1().IsCloselyDefended());
+    Place(p2, -0.5f);
+    EXPECT_TRUE(pc1().IsBeet());
+    EXPECT_TRUE(pc2().IsBeet() == false);
+}
+
+TEST_F(CharacterControllerTest, CatchAndStealUpdatePossessionAndTurnAWindupIntoASpring) {
+    RecordingBrain brain;
+    pc2().computerAI = &brain;
+    Place(p2, 8);
+    GiveBall(p1);
+    EXPECT_TRUE(pc1().hasBall);
+    EXPECT_TRUE(pc1().hasTripleThreat);
+    EXPECT_EQ(match.Count("PlayerGotBall"), 1);
+    EXPECT_TRUE(p1.anim->GetBool("HasBall"));
+
+    pc2().GetBall();
+    EXPECT_EQ(brain.gotBall, 1);
+    pc2().jumpShotWindingup = true;
+    pc2().BallStolen();
+    EXPECT_FALSE(pc2().hasBall);
+    EXPECT_TRUE(pc2().ballJustStolen);
+    EXPECT_TRUE(pc2().springing);
+    EXPECT_FALSE(pc2().jumpShotWindingup);
+    EXPECT_TRUE(p2.anim->IsTriggerSet("BallStolen"));
+    Seconds(0.3f);  // the crouch of 0.14 s, then the jump
+    EXPECT_FALSE(pc2().grounded);
+}
+
+TEST_F(CharacterControllerTest, FirstTirednessShowsTheHintOncePerGameForPlayerOne) {
+    Place(p2, 8);
+    engine.prefs().DeleteKey(PlayerController::kHasBeenTiredKey);
+    pc1().hasBeenTired = false;
+    p1.sprintBar->fillPercent = 0.3f;
+    Steps(2);
+    EXPECT_TRUE(p1.sprintBar->isTired);
+    EXPECT_EQ(match.Count("Fatigued"), 1);
+    EXPECT_EQ(engine.prefs().GetInt(PlayerController::kHasBeenTiredKey), 1);
+    Steps(5);
+    EXPECT_EQ(match.Count("Fatigued"), 1);
+    pc1().NewGame();
+    EXPECT_FALSE(pc1().hasBeenTired);
+    EXPECT_EQ(p1.sprintBar->fillPercent, 1.f);
+
+    // Player 2 never shows it.
+    p2.sprintBar->fillPercent = 0.3f;
+    Steps(2);
+    EXPECT_EQ(match.Count("Fatigued"), 1);
+}
+
+TEST_F(CharacterControllerTest, EnergyRateFollowsWhatTheCharacterDoes) {
+    Place(p2, 8);
+    pc1().sneakyFastEnergyWhenOpponentTired = false;
+    pc1().energyRegenerationSpeed = 1.15f;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(p1.sprintBar->generate, 1.15f);  // standing without the ball
+
+    GiveBall(p1);
+    EXPECT_FLOAT_EQ(p1.sprintBar->generate, -0.2f);  // standing with it
+    pc2().GetBall();
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(p2.sprintBar->generate, -0.4f);  // the computer's hold drains faster
+}
+
+TEST_F(CharacterControllerTest, ResetPutsTheCharacterBackFacingItsBasketAtItsSize) {
+    Place(p1, 5);
+    pc1().Flip(true);
+    pc1().SetSize(1.0f);
+    pc1().hasBall = true;
+    pc1().Reset();
+    Steps(1);
+    EXPECT_NEAR(p1.root->transform().position().x, pc1().startPosX, 0.01f);
+    EXPECT_TRUE(pc1().IsFacingRight());
+    EXPECT_FALSE(pc1().hasBall);
+    EXPECT_EQ(p1.root->transform().localScale().x, 1.0f);
+    EXPECT_NEAR(p1.head->transform().localScale().x, 1.09f, 1e-5f);
+    EXPECT_EQ(pc1().timeWithoutBall, 10.f);
+}
+
+TEST_F(CharacterControllerTest, RigPosesFollowTheAnimatorParameters) {
+    PoseInputs standing;
+    PoseInputs windup = standing;
+    windup.windingUp = true;
+    windup.hasBall = true;
+    PoseInputs block;
+    block.ground = false;
+    EXPECT_GT(PoseFor(windup, 0).crouch, PoseFor(standing, 0).crouch);
+    EXPECT_GT(PoseFor(block, 0).frontShoulder, 170.f);  // arms up
+    PoseInputs dribble;
+    dribble.hasBall = true;
+    dribble.speed = 5;
+    EXPECT_GE(PoseFor(dribble, 0.25f).ballHeight, 0.f);  // the ball is on its way to the floor and back
+
+    // The drawn ball object follows the rig's hand and mirrors with the facing.
+    Steps(30);
+    float right = p1.animatedBall->transform().localPosition().x;
+    EXPECT_GT(right, 0.f);
+    p1.rig->gameObject().SendMessage("SetFlip", Value{true});
+    Steps(1);
+    EXPECT_LT(p1.animatedBall->transform().localPosition().x, 0.f);
+}
+
+}  // namespace

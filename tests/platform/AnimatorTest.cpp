@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+
+using namespace corvana;
+
+namespace {
+
+TEST(Animator, ParametersKeepTheirKind) {
+    Engine engine;
+    Animator& a = engine.CreateObject("rig").AddComponent<Animator>();
+    a.SetBool("Run", true);
+    a.SetFloat("Speed", 2.5f);
+    a.SetInteger("Pose", 3);
+    EXPECT_TRUE(a.GetBool("Run"));
+    EXPECT_FLOAT_EQ(a.GetFloat("Speed"), 2.5f);
+    EXPECT_EQ(a.GetInteger("Pose"), 3);
+    // Reading a parameter as another kind, or one never set, gives the default.
+    EXPECT_FALSE(a.GetBool("Speed"));
+    EXPECT_EQ(a.GetInteger("Speed"), 0);
+    EXPECT_FALSE(a.GetBool("Missing"));
+    EXPECT_FALSE(a.IsTriggerSet("Run"));
+}
+
+TEST(Animator, TriggerStaysUntilConsumedOrReset) {
+    Engine engine;
+    Animator& a = engine.CreateObject("rig").AddComponent<Animator>();
+    a.SetTrigger("Jump");
+    engine.Frame(0.02f);
+    EXPECT_TRUE(a.IsTriggerSet("Jump"));  // no transition used it
+    EXPECT_TRUE(a.ConsumeTrigger("Jump"));
+    EXPECT_FALSE(a.ConsumeTrigger("Jump"));
+    a.SetTrigger("Dunk");
+    a.ResetTrigger("Dunk");
+    EXPECT_FALSE(a.IsTriggerSet("Dunk"));
+}
+
+TEST(Animator, TransitionsFollowConditionsAndUseTheirTriggers) {
+    Engine engine;
+    Animator& a = engine.CreateObject("rig").AddComponent<Animator>();
+    a.AddState("Idle");
+    a.AddState("Run");
+    a.AddState("Shoot");
+    a.AddTransition({"Idle", "Run", {{"Speed", Animator::Op::Greater, 0.1f}}});
+    a.AddTransition({"Run", "Idle", {{"Speed", Animator::Op::Less, 0.1f}}});
+    a.AddTransition({"", "Shoot", {{"Shoot", Animator::Op::If}}});
+    a.AddTransition({"Shoot", "Idle", {}, 0.5f});
+    std::vector<std::string> seen;
+    a.onStateChanged = [&](const std::string&, const std::string& to) { seen.push_back(to); };
+
+    engine.Frame(0.02f);
+    EXPECT_EQ(a.currentState(), "Idle");
+    a.SetFloat("Speed", 1);
+    engine.Frame(0.02f);
+    EXPECT_EQ(a.currentState(), "Run");
+    a.SetTrigger("Shoot");
+    engine.Frame(0.02f);
+    EXPECT_EQ(a.currentState(), "Shoot");
+    EXPECT_FALSE(a.IsTriggerSet("Shoot"));
+    engine.RunFor(0.3f, 0.02f);
+    EXPECT_EQ(a.currentState(), "Shoot");  // exit time not reached
+    engine.RunFor(0.3f, 0.02f);
+    EXPECT_EQ(a.currentState(), "Run");    // back through Idle, speed still up
+    EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "Run", "Shoot", "Idle", "Run"}));
+}
+
+}  // namespace

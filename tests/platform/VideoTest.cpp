@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Font.h"
+#include "platform/Renderer.h"
+#include "platform/Ui.h"
+#include "platform/Video.h"
+
+using namespace corvana;
+
+namespace {
+
+constexpr int kW = 960, kH = 540;  // half the logical screen: 2 logical pixels per output pixel
+const Color kBackground = Color::RGB(0, 0, 80);
+
+// Output pixel for a logical screen point (origin bottom-left).
+Color32 At(const PixelBuffer& img, Vec2 logical) {
+    return img.at(int(logical.x / 2), int((1080 - logical.y) / 2));
+}
+
+bool Near(Color32 a, Color32 b, int tol = 6) {
+    return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+struct Scene : ::testing::Test {
+    Engine engine;
+    Camera* cam = nullptr;
+
+    void SetUp() override {
+        engine.SetVideo(CreateOffscreenRenderer(kW, kH));
+        ASSERT_NE(engine.video(), nullptr);
+        GameObject& camObj = engine.CreateObject("Main Camera");
+        camObj.SetTag("MainCamera");
+        cam = &camObj.AddComponent<Camera>();
+        cam->orthographicSize = 5;
+        cam->backgroundColor = kBackground;
+    }
+
+    ShapeRenderer& Shape(Vec2 pos, Shape kind, Vec2 size, Color color, int order) {
+        GameObject& o = engine.CreateObject("shape");
+        o.transform().SetPosition(pos);
+        auto& r = o.AddComponent<ShapeRenderer>();
+        r.shape = kind;
+        r.size = size;
+        r.color = color;
+        r.sortingOrder = order;
+        return r;
+    }
+};
+
+TEST_F(Scene, OffscreenPictureHasShapesInSortOrderAndChineseText) {
+    ASSERT_TRUE(Font::Default().available()) << "no CJK font through fontconfig";
+    // Blue under red (lower order, created later), green circle over red.
+    Shape({-4, 0}, Shape::Rect, {2, 2}, Colors::Red, 0);
+    Shape({-3, 0}, Shape::Circle, {1, 1}, Colors::Green, 1);
+    Shape({-5, 0}, Shape::Rect, {2, 2}, Color::RGB(0, 0, 255), -1);
+    GameObject& spun = engine.CreateObject("spun");
+    spun.transform().SetPosition({4, 3});
+    spun.transform().SetRotation(45);
+    Shape({0, 0}, Shape::Rect, {1, 1}, Colors::Yellow, 0).gameObject().transform().SetParent(&spun.transform(), false);
+
+    Canvas& canvas = CreateCanvas(engine, "Canvas");
+    GameObject& label = CreateUiObject(engine, "Start", &canvas.gameObject());
+    label.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {600, 150});
+    Text& text = label.AddComponent<Text>();
+    text.text = "开始游戏";
+    text.fontSize = 100;
+
+    engine.Frame(1.f / 60);
+
+    auto dir = std::filesystem::temp_directory_path() / ("corvana-video-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string png = (dir / "scene.png").string();
+    ASSERT_TRUE(engine.video()->SaveScreenshot(png));
+    PixelBuffer img;
+    ASSERT_TRUE(LoadImageFile(png, img));
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(img.width, kW);
+    ASSERT_EQ(img.height, kH);
+
+    Color32 bg = Color32::From(kBackground);
+    auto world = [&](Vec2 w) { return At(img, cam->WorldToScreenPoint(w)); };
+    EXPECT_TRUE(Near(world({0, 4}), bg));
+    EXPECT_TRUE(Near(world({-4.2f, 0.5f}), Color32::From(Colors::Red)));   // red over blue where they overlap
+    EXPECT_TRUE(Near(world({-5.5f, 0.5f}), Color32{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(world({-3, 0}), Color32::From(Colors::Green)));       // circle over the red square
+    EXPECT_TRUE(Near(world({-3.45f, 0.45f}), Color32::From(Colors::Red))); // outside the circle's edge
+    // The yellow square turned 45 degrees reaches 0.7 along its axes but not its corners' box.
+    EXPECT_TRUE(Near(world({4, 3.65f}), Color32::From(Colors::Yellow)));
+    EXPECT_TRUE(Near(world({4.45f, 3.45f}), bg));
+
+    // The label: glyph pixels inside its box, but not a filled box, and nothing outside.
+    int inked = 0, total = 0;
+    for (int y = 165; y < 315; y += 2)
+        for (int x = 660; x < 1260; x += 2) {
+            ++total;
+            Color32 p = At(img, {float(x), float(y)});
+            if (!Near(p, bg, 40)) ++inked;
+        }
+    EXPECT_GT(inked, total / 20);
+    EXPECT_LT(inked, total * 3 / 4);
+    EXPECT_TRUE(Near(At(img, {960, 140}), bg));
+}
+
+TEST_F(Scene, LetterboxedOutputKeepsTheLogicalPicture) {
+    // A 4:3 output shows the 16:9 screen with bars; reading back gives the picture only.
+    engine.SetVideo(CreateOffscreenRenderer(800, 600));
+    Shape({0, 0}, Shape::Rect, {2, 2}, Colors::Red, 0);
+    engine.Frame(1.f / 60);
+    PixelBuffer img;
+    ASSERT_TRUE(engine.video()->ReadPixels(img));
+    EXPECT_EQ(img.width, 800);
+    EXPECT_EQ(img.height, 450);
+    EXPECT_TRUE(Near(img.at(400, 225), Color32::From(Colors::Red)));
+    EXPECT_TRUE(Near(img.at(10, 10), Color32::From(kBackground)));
+    EXPECT_EQ(engine.input().screenWidth(), 1920);
+    EXPECT_EQ(engine.input().screenHeight(), 1080);
+}
+
+TEST_F(Scene, CodeMadeTextureAndFillAmount) {
+    // Left half white, right half black: a sprite shows it unflipped, flipX mirrors it.
+    auto tex = Texture::Generate(4, 2, [](int x, int) { return x < 2 ? Colors::White : Colors::Black; }, false);
+    GameObject& a = engine.CreateObject("a");
+    a.transform().SetPosition({-3, 0});
+    a.AddComponent<SpriteRenderer>().sprite = Sprite::FromTexture(tex, 1);  // 4 x 2 world units
+    GameObject& b = engine.CreateObject("b");
+    b.transform().SetPosition({3, 0});
+    auto& flipped = b.AddComponent<SpriteRenderer>();
+    flipped.sprite = Sprite::FromTexture(tex, 1);
+    flipped.flipX = true;
+
+    Canvas& canvas = CreateCanvas(engine, "Canvas");
+    GameObject& bar = CreateUiObject(engine, "bar", &canvas.gameObject());
+    bar.GetComponent<RectTransform>()->Place({0, 1}, {0, 1}, {100, -100}, {400, 40});
+    Image& fill = bar.AddComponent<Image>();
+    fill.color = Colors::Green;
+    fill.filled = true;
+    fill.fillAmount = 0.25f;
+
+    engine.Frame(1.f / 60);
+    PixelBuffer img;
+    ASSERT_TRUE(engine.video()->ReadPixels(img));
+    auto world = [&](Vec2 w) { return At(img, cam->WorldToScreenPoint(w)); };
+    EXPECT_TRUE(Near(world({-4, 0}), Color32{255, 255, 255, 255}));
+    EXPECT_TRUE(Near(world({-2, 0}), Color32{0, 0, 0, 255}));
+    EXPECT_TRUE(Near(world({2, 0}), Color32{0, 0, 0, 255}));
+    EXPECT_TRUE(Near(world({4, 0}), Color32{255, 255, 255, 255}));
+    // Bar from x 100 to 500 at the top; a quarter filled reaches x 200.
+    EXPECT_TRUE(Near(At(img, {150, 1080 - 120}), Color32::From(Colors::Green)));
+    EXPECT_TRUE(Near(At(img, {260, 1080 - 120}), Color32::From(kBackground)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontWrap, ChineseBreaksAnywhereLatinWordsStayWhole) {
+    Font& font = Font::Default();
+    ASSERT_TRUE(font.available());
+    const int px = 40;
+    float two = font.Measure("开始", px).x;
+    EXPECT_EQ(font.Wrap("开始游戏", px, two + 1), (std::vector<std::string>{"开始", "游戏"}));
+    EXPECT_EQ(font.Wrap("开始\n游戏", px, 0), (std::vector<std::string>{"开始", "游戏"}));
+    float room = font.Measure("好。Hel", px).x;
+    EXPECT_EQ(font.Wrap("好。Hello", px, room), (std::vector<std::string>{"好。", "Hello"}));
+    EXPECT_EQ(font.Wrap("one two", px, font.Measure("one tw", px).x), (std::vector<std::string>{"one", "two"}));
+    // A line narrower than one character still makes progress.
+    EXPECT_EQ(font.Wrap("球队", px, 1), (std::vector<std::string>{"球", "队"}));
+}
+
+}  // namespace
