@@ -90,9 +90,12 @@ CharacterParts MakeCharacter(Engine& engine, const CharacterSetup& setup) {
     box.SetFriction(0);
     parts.anim = &root.AddComponent<Animator>();
 
+    // Probes on the hands and feet sit on the side of the basket the character attacks.
+    const float side = setup.isPlayer2 ? -1.f : 1.f;
+    auto mirrored = [side](Vec2 v) { return Vec2{v.x * side, v.y}; };
     parts.groundCheck = &Child(engine, root, "GroundCheck", kGroundCheck);
-    parts.releasePoint = &Child(engine, root, "ShooterObject", kReleasePoint);
-    parts.frontToe = &Child(engine, root, "FrontToe", kFrontToe);
+    parts.releasePoint = &Child(engine, root, "ShooterObject", mirrored(kReleasePoint));
+    parts.frontToe = &Child(engine, root, "FrontToe", mirrored(kFrontToe));
     parts.head = &Child(engine, root, "Head", {0, 0.7f});
     parts.animatedBall = &Child(engine, root, "AnimatedBall", {0.3f, 0});
 
@@ -104,9 +107,9 @@ CharacterParts MakeCharacter(Engine& engine, const CharacterSetup& setup) {
                            CourtLayout::kHighZoneSize, zoneLayer);
     parts.playerMiddle = &Zone(engine, root, "PlayerMiddle", "PlayerMiddle", CourtLayout::kPlayerMiddleOffset,
                                CourtLayout::kPlayerMiddleSize, zoneLayer);
-    parts.shotBlocker = &Zone(engine, root, "ShotBlocker", "Untagged", kShotBlocker, kShotBlockerSize, zoneLayer);
+    parts.shotBlocker = &Zone(engine, root, "ShotBlocker", "Untagged", mirrored(kShotBlocker), kShotBlockerSize, zoneLayer);
 
-    GameObject& probe = Child(engine, root, "Dunker", kDunkProbe, zoneLayer);
+    GameObject& probe = Child(engine, root, "Dunker", mirrored(kDunkProbe), zoneLayer);
     probe.AddComponent<CircleCollider2D>(kDunkProbeRadius, Vec2{}, true);
     auto& dunker = probe.AddComponent<Dunker>();
     parts.dunkProbe = &probe;

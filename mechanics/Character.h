@@ -56,12 +56,13 @@ struct CharacterParts {
 
 /// Character geometry, local to the character's object at scale 1 (the
 /// object is scaled by the player's size; feet rest on the floor at 1.2).
+/// Hand and foot probes are given for player 1 and mirrored for player 2.
 namespace CharacterGeometry {
 inline constexpr float kMass = 1.2f;
 inline constexpr Vec2 kBodySize{0.55f, 1.62f};
 inline constexpr Vec2 kBodyOffset{0.f, 0.09f};
 inline constexpr Vec2 kGroundCheck{0.f, -0.72f};
-inline constexpr Vec2 kReleasePoint{0.22f, 1.0f};
+inline constexpr Vec2 kReleasePoint{0.1f, 1.0f};
 inline constexpr Vec2 kFrontToe{0.18f, -0.7f};
 inline constexpr Vec2 kDunkProbe{0.28f, 0.95f};
 inline constexpr float kDunkProbeRadius = 0.12f;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/PublisherSdk.h"
 #include "platform/Video.h"
 #include "shell/Scenes.h"
 
@@ -26,7 +29,31 @@ std::string ResolveDataDir(const GameOptions& o) {
     return !dir.empty() && DataDir::Ensure(dir) ? dir : std::string();
 }
 
+// The sales channel of this build: --channel, else "channel" in settings.json
+// of the data directory, else none (a plain build).
+std::string ChannelSetting(const GameOptions& o, const std::string& dataDir) {
+    if (!o.channel.empty()) return o.channel;
+    if (dataDir.empty()) return {};
+    std::ifstream in(dataDir + "/settings.json");
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    auto settings = ParseJson(text.str());
+    if (!settings || !settings->is_object()) {
+        Log::Write("settings.json: not a JSON object; using defaults");
+        return {};
+    }
+    auto it = settings->find("channel");
+    if (it == settings->end()) return {};
+    if (!it->is_string()) {
+        Log::Write("settings.json: \"channel\" is not a string; ignored");
+        return {};
+    }
+    return it->get<std::string>();
+}
+
 void StartScene(Engine& engine, const GameOptions& o) {
+    PublisherSdk::SetChannel(ChannelSetting(o, engine.config().dataDir));
     RegisterShellScenes(engine);
     const std::string& first = o.scene.empty() ? std::string(kStartupScene) : o.scene;
     if (!engine.HasScene(first)) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "match/GameSounds.h"
+#include "online/PlayFabManager.h"
 #include "online/SDKUseUI.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
@@ -26,6 +28,13 @@ void BuildStartup(Engine& engine) {
     GameObject& session = engine.CreateObject("SessionVars");
     session.SetTag(SessionVars::TAG);
     session.AddComponent<SessionVars>();
+
+    // Run-long services live from the first scene on; each keeps itself across loads.
+    engine.CreateObject("SDKUseUI").AddComponent<SDKUseUI>();
+    engine.CreateObject("PlayFabManager").AddComponent<PlayFabManager>();
+    GameObject& sounds = engine.CreateObject(GameSounds::OBJECT_NAME);
+    sounds.SetTag(GameSounds::TAG);  // the duplicate check counts tagged objects
+    sounds.AddComponent<GameSounds>();
 
     GameObject& hint = AddLabel(engine, "Canvas", "HintMsg", "加载中...");
     LoadApp& loadApp = engine.CreateObject("LoadApp").AddComponent<LoadApp>();

@@ -62,21 +62,17 @@ TEST_F(CharacterControllerTest, CourtEndsHoldBackRunnersAndBallHolders) {
     };
     for (Case c : {Case{false, 9.5f}, Case{true, 7.75f}}) {
         SCOPED_TRACE(c.withBall);
-        Place(p2, 0);
-        Place(p1, c.limit - 3);
-        pc1().hasBall = c.withBall;
-        pc1().hasDribble = true;
-        pc1().timeWithBall = 1;
-        pc1().SetMove(-1);  // running away from the hoop past the far end instead
-        Place(p1, -(c.limit - 3));
-        pc1().SetMove(-1);
-        Seconds(2.5f);
+        Place(p2, 8);
+        Place(p1, -(c.limit - 2));
+        if (c.withBall) GiveBall(p1);
+        pc1().SetMove(-1);  // away from the hoop, toward the far end
+        Seconds(3);
         float x = p1.shooter->transform().position().x;
         EXPECT_LT(x, -c.limit + 0.01f);
-        EXPECT_GT(x, -c.limit - 0.35f);
+        EXPECT_GT(x, -c.limit - 0.3f);
         EXPECT_NEAR(Vx(p1), 0, 1e-3f);
         pc1().SetMove(0);
-        pc1().hasBall = false;
+        pc1().Reset();
         Seconds(0.3f);
     }
 }

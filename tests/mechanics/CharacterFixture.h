@@ -13,6 +13,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "platform/PrefStore.h"
 #include "platform/Random.h"
 
 namespace corvana::test {

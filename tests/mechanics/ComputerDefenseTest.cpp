@@ -48,10 +48,13 @@ TEST_F(ComputerDefense, PerceptionBandsMomentumAndJumpPhaseFromEitherSide) {
         EXPECT_EQ(state->currentMomemtum, c.mom) << c.cx << " " << c.ux;
         EXPECT_EQ(state->currentAction, c.act) << c.cx << " " << c.ux;
     }
-    // A body exactly at vertical rest keeps its phase.
+    // A body exactly at vertical rest in the air keeps its phase.
+    hooks->opp.timeOnGround = 0;
+    hooks->opp.velocity.y = 3;
+    state->Perceive();
     hooks->opp.velocity.y = 0;
     state->Perceive();
-    EXPECT_EQ(state->currentAction, Action::None);
+    EXPECT_EQ(state->currentAction, Action::JumpingOnTheWayUp);
 }
 
 TEST_F(ComputerDefense, GuardSpotByDefenceMode) {
