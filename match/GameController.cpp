@@ -616,11 +616,10 @@ Routine GameController::NewPlay(bool comingFromTimeout) {
     // Only the newest set-up launches; an older one (restarted by the
     // watchdog or replaced by a new game) must not throw a second ball.
     if (serial != playSerial_ || endGameStarted_) co_return;
-    LaunchPlay(tip.xDir, tip.yDir, tip.ballToP, tip.ballToP2, tip.extraHighBall, hardForUserToGet);
+    LaunchPlay(tip, hardForUserToGet);
 }
 
-void GameController::LaunchPlay(float xDir, float yDir, bool ballToP, bool ballToP2, bool extraHighBall,
-                                bool hardForUserToGet) {
+void GameController::LaunchPlay(const TipOff& tip, bool hardForUserToGet) {
     GameObject* b = ball.Get();
     if (!b) {
         // The play's ball went during the set-up; the next set-up makes one.
@@ -634,14 +633,16 @@ void GameController::LaunchPlay(float xDir, float yDir, bool ballToP, bool ballT
     if (b) {
         if (auto* rb = b->GetComponent<Rigidbody2D>()) {
             rb->SetBodyType(BodyType::Dynamic);
-            rb->SetVelocity({xDir, yDir});
-            rb->SetAngularVelocity(xDir * 500);
+            rb->SetVelocity({tip.xDir, tip.yDir});
+            rb->SetAngularVelocity(tip.xDir * 500);
         }
     }
     if (gameNoise) gameNoise->PlayBgSqueaks();
-    if (playerController) playerController->OnTipOff(ballToP, ballToP2, extraHighBall, hardForUserToGet);
-    if (PlayerTwoActive()) enemyPlayerController->OnTipOff(ballToP, ballToP2, extraHighBall, hardForUserToGet);
+    if (playerController) playerController->OnTipOff(tip.ballToP, tip.ballToP2, tip.extraHighBall, hardForUserToGet);
+    if (PlayerTwoActive())
+        enemyPlayerController->OnTipOff(tip.ballToP, tip.ballToP2, tip.extraHighBall, hardForUserToGet);
     settingUpNewPlay = false;
+    lastTipOff = tip;
     ++numPlaysLaunched;
 }
 

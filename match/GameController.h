@@ -245,6 +245,8 @@ public:
 
     /// Counts of what a match did, for tests and the headless run.
     int numPlaysLaunched = 0;
+    /// The throw of the last play launched.
+    TipOff lastTipOff;
     int numGameOvers = 0;
 
 private:
@@ -260,7 +262,7 @@ private:
     void DressBall(GameObject& b);
     /// Hands a ball the sound player and these hooks (and the tip-off mark).
     void AttachBall(GameObject& b, bool tipoff);
-    void LaunchPlay(float xDir, float yDir, bool ballToP, bool ballToP2, bool extraHighBall, bool hardForUserToGet);
+    void LaunchPlay(const TipOff& tip, bool hardForUserToGet);
 
     /// Each set-up takes the next number; only the newest may launch.
     uint64_t playSerial_ = 0;

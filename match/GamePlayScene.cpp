@@ -16,8 +16,17 @@
 #include "match/Tutorial.h"
 #include "match/VoiceOvers.h"
 #include "mechanics/Ball.h"
+#include "mechanics/Character.h"
+#include "mechanics/CharacterBrainHooks.h"
+#include "mechanics/ComputerAI.h"
+#include "mechanics/Court.h"
 #include "mechanics/CourtLayout.h"
 #include "mechanics/GameComputer.h"
+#include "mechanics/GameControls.h"
+#include "mechanics/JumpButton.h"
+#include "mechanics/MoveButton.h"
+#include "mechanics/PlayerController.h"
+#include "mechanics/PlayerState.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -181,8 +190,13 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
 
     GameObject& mainCam = engine.CreateObject("CameraSinglePlayer");
     mainCam.SetTag("MainCamera");
+    // Hidden while its scene values are set: the camera sizes itself when created.
+    mainCam.SetActive(false);
     mainCam.AddComponent<Camera>().orthographicSize = 5;
-    mainCam.AddComponent<FixedWidthCamera>().screenWidth = 2000;
+    auto& fixedWidth = mainCam.AddComponent<FixedWidthCamera>();
+    fixedWidth.screenWidth = 2000;  // the whole court, ends included, on every screen shape
+    fixedWidth.screenWidthForiPhoneX = 2000;
+    mainCam.SetActive(true);
     gc.cameraSinglePlayer = &mainCam;
 
     VoiceOvers& voice = engine.CreateObject("VoiceOvers").AddComponent<VoiceOvers>();
@@ -215,13 +229,86 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     parts.voiceOvers = &voice;
     parts.timeoutScreen = &timeoutScreen;
     parts.recorder = &recorder;
+    parts.computer = &computer;
     rosterObj.SetActive(true);
     // The director goes last: its scene start sets the first play up at once.
     directorObj.SetActive(true);
     return parts;
 }
 
-GamePlayParts BuildGamePlay(Engine& engine) { return BuildMatchDirector(engine); }
+namespace {
+
+ComputerAI& AddBrain(CharacterParts& self, CharacterParts& other, GameController& gc, GameComputer* director) {
+    auto& ai = self.root->AddComponent<ComputerAI>();
+    auto hooks = std::make_unique<CharacterBrainHooks>(*self.controller, director);
+    Ref<GameController> match(gc);
+    hooks->currentHalf = [match] { return match ? match->GetCurrentHalf() : 1; };
+    hooks->ballSecondsAlive = [](const GameObject& b) {
+        const Ball* ball = b.GetComponent<Ball>();
+        return ball ? ball->secondsAlive : 0.f;
+    };
+    ai.SetHooks(std::move(hooks));
+    ai.SetOpponentState(other.root->AddComponent<PlayerState>());
+    self.controller->computerAI = &ai;
+    return ai;
+}
+
+}  // namespace
+
+GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
+    Court& court = BuildCourt(engine);
+    Ref<Court> courtRef(court);
+    GamePlayParts parts = BuildMatchDirector(engine, [courtRef]() -> GameObject* {
+        return courtRef ? &courtRef->SpawnBallAtTemplate() : nullptr;
+    });
+    GameController& gc = *parts.director;
+    court.SetHooks(&gc);
+    gc.ikBall = court.ikBallObject;
+
+    CharacterSetup s1;
+    s1.name = "Player1";
+    s1.startPosX = -3;
+    s1.hoop = court.right.hoop;
+    s1.shootTarget = court.right.shootTarget;
+    s1.defendedHoop = court.left.hoop;
+    s1.match = &gc;
+    CharacterSetup s2;
+    s2.name = "Player2";
+    s2.isPlayer2 = true;
+    s2.isComputer = true;
+    s2.startPosX = 3;
+    s2.hoop = court.left.hoop;
+    s2.shootTarget = court.left.shootTarget;
+    s2.defendedHoop = court.right.hoop;
+    s2.match = &gc;
+    CharacterParts p1 = MakeCharacter(engine, s1);
+    CharacterParts p2 = MakeCharacter(engine, s2);
+    LinkOpponents(p1, p2);
+    AddBrain(p2, p1, gc, parts.computer);
+    if (brainOnPlayer1) AddBrain(p1, p2, gc, parts.computer);
+
+    Camera* cam = gc.cameraSinglePlayer ? gc.cameraSinglePlayer->GetComponent<Camera>() : nullptr;
+    if (!brainOnPlayer1) {
+        GameObject& controls = engine.CreateObject("GameControls");
+        controls.AddComponent<GameControls>();
+        auto& jump = controls.AddComponent<JumpButton>();
+        jump.playerController = p1.controller;
+        jump.playerController2 = p2.controller;
+        jump.gameController = &gc;
+        jump.singlePlayerCam = cam;
+        auto& move = controls.AddComponent<MoveButton>();
+        move.playerController = p1.controller;
+        move.playerController2 = p2.controller;
+        move.singlePlayerCam = cam;
+        gc.gameControls = &controls;
+        if (cam) cam->GetComponent<FixedWidthCamera>()->gameControls = controls.GetComponent<GameControls>();
+    }
+    gc.playerController = p1.controller;
+    gc.enemyPlayerController = p2.controller;
+    parts.player1 = p1.controller;
+    parts.player2 = p2.controller;
+    return parts;
+}
 
 void BuildGamePlayScene(Engine& engine) { BuildGamePlay(engine); }
 

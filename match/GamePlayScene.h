@@ -4,6 +4,7 @@
 namespace corvana {
 
 class Engine;
+class GameComputer;
 class GameController;
 class GameObject;
 class GameRoster;
@@ -27,6 +28,7 @@ struct GamePlayParts {
     Tournaments* tournaments = nullptr;
     PlayerController* player1 = nullptr;
     PlayerController* player2 = nullptr;
+    GameComputer* computer = nullptr;
 };
 
 /// The match director with its scoreboard, roster, hint boxes, messages,
@@ -35,9 +37,11 @@ struct GamePlayParts {
 /// ballPrefab makes the play's ball; none makes a plain match ball.
 GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ballPrefab = {});
 
-/// The whole gameplay scene: the court, both characters with their controls
-/// and the computer's brain, and the director wired to them.
-GamePlayParts BuildGamePlay(Engine& engine);
+/// The whole gameplay scene: the court, both characters, the computer's brain
+/// on player 2 and the director wired to them. With brainOnPlayer1 a second
+/// brain plays the user's side (the headless autoplay); otherwise the
+/// on-screen controls and keys drive player 1.
+GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1 = false);
 
 /// The scene builder to register as "GamePlay".
 void BuildGamePlayScene(Engine& engine);

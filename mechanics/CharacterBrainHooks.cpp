@@ -1,5 +1,6 @@
 #include "mechanics/CharacterBrainHooks.h"
 
+#include "mechanics/Ball.h"
 #include "mechanics/GameComputer.h"
 #include "mechanics/MatchHooks.h"
 #include "mechanics/PlayerController.h"
@@ -105,7 +106,9 @@ bool CharacterBrainHooks::InScrimmage() const { return Match().InScrimmage(); }
 GameObject* CharacterBrainHooks::CurrentBall() const { return Match().CurrentBall(); }
 
 float CharacterBrainHooks::BallSecondsAlive(const GameObject& ball) const {
-    return ballSecondsAlive ? ballSecondsAlive(ball) : 0.f;
+    if (ballSecondsAlive) return ballSecondsAlive(ball);
+    const Ball* b = ball.GetComponent<Ball>();
+    return b ? b->secondsAlive : 0.f;
 }
 
 }  // namespace corvana

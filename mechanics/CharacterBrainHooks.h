@@ -20,7 +20,7 @@ public:
 
     /// The half, when the match director has one to tell (else 1).
     std::function<int()> currentHalf;
-    /// Ball::secondsAlive of a live ball (else 0).
+    /// The age of a live ball; without it, the Ball component's secondsAlive.
     std::function<float(const GameObject&)> ballSecondsAlive;
 
     BrainCharacterState Self() const override;

@@ -68,8 +68,8 @@ CharacterPose PoseFor(const PoseInputs& in, float cycle) {
     if (!in.ground) {
         // In the air: the shot, the block (arms straight up) or the celebration.
         const bool shot = in.hasBall || in.windingUp || in.shootingBall;
-        p.frontShoulder = shot ? 165 : 178;
-        p.backShoulder = shot ? 150 : 172;
+        p.frontShoulder = shot ? 150 : 172;
+        p.backShoulder = shot ? 140 : 165;
         p.frontElbow = p.backElbow = shot ? -25 : 0;
         p.frontHip = 25, p.frontKnee = -45, p.backHip = -5, p.backKnee = -30;
         if (in.vSpeed < -2) p.frontKnee = p.backKnee = -15;  // reaching for the floor
@@ -217,7 +217,12 @@ void CharacterRig::Draw(Painter& p, const Camera&) {
         TextStyle style;
         style.size = 0.16f;
         style.color = Tinted(look.trim);
-        p.DrawText(std::to_string(look.number), Rect::FromCenter(mid + Vec2{0.02f, 0.05f}, {0.3f, 0.2f}), style);
+        // Numbers read the right way round whichever way the body faces.
+        p.Push();
+        p.Translate(mid + Vec2{0.02f, 0.05f});
+        if (flipped) p.Scale({-1, 1});
+        p.DrawText(std::to_string(look.number), Rect::FromCenter({}, {0.3f, 0.2f}), style);
+        p.Pop();
     }
 
     DrawLimb(p, j.hip, j.frontKnee, j.frontFoot, 0.16f, look.shorts, look.socks);

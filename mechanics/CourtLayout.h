@@ -41,44 +41,45 @@ inline constexpr float kStartPosY = -1.77f;
 /// Centre of the ring: the point distances to the hoop are measured from.
 inline constexpr Vec2 kHoop{7.6f, 1.35f};
 /// Half the ring's width, from the centre to the middle of each rim edge.
-inline constexpr float kRimHalfWidth = 0.42f;
+inline constexpr float kRimHalfWidth = 0.55f;
 /// Each rim edge is a small solid circle seen from the side.
 inline constexpr float kRimEdgeRadius = 0.05f;
 /// Backboard: front face past the ring's centre, thickness and span.
-inline constexpr float kBackboardFrontX = 0.62f;
+inline constexpr float kBackboardFrontX = 0.72f;
 inline constexpr float kBackboardThickness = 0.1f;
 inline constexpr float kBackboardBelowRim = 0.3f;
 inline constexpr float kBackboardAboveRim = 1.25f;
 /// The pole behind the backboard (drawn only).
-inline constexpr float kPoleOffsetX = 1.45f;
+inline constexpr float kPoleOffsetX = 1.6f;
 /// The drawn net hangs this far below the ring.
 inline constexpr float kNetDepth = 0.62f;
 
-/// Aim point of jump shots, relative to the ring's centre: a little above it,
-/// which makes up for the launch formula falling short of targets above the
-/// release point.
-inline constexpr Vec2 kShootTargetOffset{0.f, 0.12f};
+/// Aim point of jump shots, relative to the ring's centre: a little above and
+/// behind it, which makes up for the launch formula falling short of targets
+/// above the release point and for the fixed step's drop, so the ball comes
+/// down through the middle of the ring.
+inline constexpr Vec2 kShootTargetOffset{0.f, 0.42f};
 /// Where the characters' hands release a jump shot, and the band of heights
 /// the calibration covers around it.
-inline constexpr float kNominalReleaseY = 1.2f;
-inline constexpr float kReleaseBand = 0.6f;
+inline constexpr float kNominalReleaseY = 1.f;
+inline constexpr float kReleaseBand = 0.5f;
 
 // ---- triggers around the ring (offsets from the ring's centre) ----
 /// "AboveRim": over the opening, entered by a ball coming down into the ring.
 inline constexpr Vec2 kAboveRimOffset{0.f, 0.35f};
-inline constexpr Vec2 kAboveRimSize{0.7f, 0.5f};
+inline constexpr Vec2 kAboveRimSize{0.9f, 0.5f};
 /// "DirectlyAboveCylinder": the column over the ring.
 inline constexpr Vec2 kCylinderOffset{0.f, 2.6f};
-inline constexpr Vec2 kCylinderSize{0.84f, 5.2f};
+inline constexpr Vec2 kCylinderSize{1.f, 5.2f};
 /// The basket trigger inside the net: small enough that only a ball whose
 /// centre is well inside the ring touches it, tall enough that no ball at the
 /// speeds of a shot steps over it.
-inline constexpr Vec2 kBasketOffset{0.f, -0.42f};
-inline constexpr Vec2 kBasketSize{0.3f, 0.36f};
+inline constexpr Vec2 kBasketOffset{0.f, -0.25f};
+inline constexpr Vec2 kBasketSize{0.68f, 0.4f};
 /// "BehindBackBoard": everything behind the backboard, up high.
 inline constexpr float kBehindBackBoardTop = 9.f;
 /// "DunkTrigger": where a dunking character's hands start the dunk release.
-inline constexpr Vec2 kDunkTriggerOffset{-0.55f, 0.6f};
+inline constexpr Vec2 kDunkTriggerOffset{-0.7f, 0.6f};
 inline constexpr Vec2 kDunkTriggerSize{0.5f, 1.f};
 /// "UnderHoop": the floor area under the ring that the feet zones report.
 inline constexpr float kUnderHoopFromX = 6.1f;
@@ -93,7 +94,7 @@ inline constexpr float kOutOfBoundsFromX = 9.75f;
 inline constexpr float kOutOfBoundsHeight = 12.f;
 
 // ---- the ball ----
-inline constexpr float kBallRadius = 0.2f;
+inline constexpr float kBallRadius = 0.16f;
 /// Light, so the stuck-ball nudge of 0.02 per frame frees it within a second or two.
 inline constexpr float kBallMass = 0.1f;
 inline constexpr float kBallBounciness = 0.62f;

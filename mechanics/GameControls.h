@@ -5,6 +5,13 @@
 
 namespace corvana {
 
+class Camera;
+class Engine;
+class JumpButton;
+class MatchHooks;
+class MoveButton;
+class PlayerController;
+
 /// Keeps one of the prepared button sets active (the entry at index 1) and
 /// scales it to the screen for the match camera.
 class GameControls : public Component {
@@ -17,5 +24,20 @@ public:
     void Start() override;
     void SetScales(float scale);
 };
+
+/// The on-screen controls of a match, as the gameplay scene builds them.
+struct ControlsParts {
+    GameControls* controls = nullptr;
+    MoveButton* move = nullptr;
+    JumpButton* jump = nullptr;
+};
+
+/// Builds the controls under the camera (so they stay on screen): the move
+/// and jump components and two prepared button sets each, arrows and a jump
+/// circle drawn in code, of which GameControls keeps the second. In a
+/// two-player game the first person's rotated buttons are drawn on the left
+/// half as well.
+ControlsParts MakeGameControls(Engine& engine, Camera& camera, PlayerController* player1, PlayerController* player2,
+                               MatchHooks* match, bool twoPlayerMode);
 
 }  // namespace corvana

@@ -88,7 +88,12 @@ void HoopFrontRenderer::Update() {
             {"Score3Enemy", Color::RGB(200, 210, 230), 9},
         };
         for (const Burst& b : kBursts)
-            if (stars->ConsumeTrigger(b.trigger)) starsTime = 0, starsColor = b.color, starsCount = b.count;
+            if (stars->ConsumeTrigger(b.trigger)) {
+                starsTime = 0;
+                starsColor = b.color;
+                starsCount = b.count;
+                lastStars = b.trigger;
+            }
     }
 }
 

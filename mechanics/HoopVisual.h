@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Renderer.h"
 
 namespace corvana {
@@ -40,6 +42,8 @@ public:
     float starsTime = 10;
     Color starsColor = Colors::White;
     int starsCount = 0;
+    /// The star trigger of the last burst.
+    std::string lastStars;
 
     void Update() override;
     void Draw(Painter& painter, const Camera& camera) override;

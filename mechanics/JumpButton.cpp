@@ -12,6 +12,12 @@ namespace corvana {
 
 namespace {
 constexpr Color kPressedGrey = Color::RGB(128, 128, 128);
+
+/// The pressed look tints the button and keeps its own transparency, as a
+/// tint on a picture would.
+void Tint(Renderer* r, Color c) {
+    if (r) r->color = c.WithAlpha(r->color.a);
+}
 }  // namespace
 
 void JumpButton::Start() { UpdatePosition(); }
@@ -113,8 +119,7 @@ void JumpButton::ShowPressed(bool pressed) {
         buttonAnimator->SetTrigger(pressed ? "Pressed" : "Normal");
         return;
     }
-    for (Renderer* r : {button, buttonIcon})
-        if (r) r->color = pressed ? kPressedGrey : Colors::White;
+    for (Renderer* r : {button, buttonIcon}) Tint(r, pressed ? kPressedGrey : Colors::White);
 }
 
 }  // namespace corvana

@@ -12,6 +12,12 @@ namespace corvana {
 
 namespace {
 constexpr Color kPressedGrey = Color::RGB(128, 128, 128);
+
+/// The pressed look tints the button and keeps its own transparency, as a
+/// tint on a picture would.
+void Tint(Renderer* r, Color c) {
+    if (r) r->color = c.WithAlpha(r->color.a);
+}
 }  // namespace
 
 void MoveButton::Start() { UpdatePosition(); }
@@ -87,10 +93,8 @@ void MoveButton::ShowLook(int move) {
     }
     const Color left = move == -1 ? kPressedGrey : Colors::White;
     const Color right = move == 1 ? kPressedGrey : Colors::White;
-    for (Renderer* r : {leftButton, leftButtonBG})
-        if (r) r->color = left;
-    for (Renderer* r : {rightButton, rightButtonBG})
-        if (r) r->color = right;
+    for (Renderer* r : {leftButton, leftButtonBG}) Tint(r, left);
+    for (Renderer* r : {rightButton, rightButtonBG}) Tint(r, right);
 }
 
 }  // namespace corvana

@@ -66,6 +66,7 @@ void PlayerController::Start() {
     istest = SdkController::IsTest();
     Engine& engine = gameObject().engine();
     if (!gameSounds) gameSounds = engine.FindWithTag("GameSounds");
+    if (!gameSounds) gameSounds = engine.Find("GameSounds");
     if (!rig2D) rig2D = GetComponent<Rigidbody2D>();
 
     hasBeenTired = engine.prefs().GetInt(kHasBeenTiredKey) == 1;

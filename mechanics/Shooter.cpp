@@ -14,7 +14,9 @@
 namespace corvana {
 
 void Shooter::Start() {
-    if (!gameSounds) gameSounds = gameObject().engine().FindWithTag("GameSounds");
+    Engine& engine = gameObject().engine();
+    if (!gameSounds) gameSounds = engine.FindWithTag("GameSounds");
+    if (!gameSounds) gameSounds = engine.Find("GameSounds");
 }
 
 void Shooter::OnDisable() { releasing_ = false; }

@@ -7,6 +7,7 @@
 #include "match/GameVibrations.h"
 #include "match/Stats.h"
 #include "match/VoiceOvers.h"
+#include "mechanics/Ball.h"
 #include "mechanics/PlayerController.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
@@ -14,9 +15,32 @@
 
 namespace corvana {
 
+namespace {
+
+/// Reads and marks the Ball component itself; no replay marker or flicker.
+struct BallComponentHooks : ShotBlockerHooks {
+    std::optional<BlockableBall> ReadBall(GameObject& obj) override {
+        const Ball* b = obj.GetComponent<Ball>();
+        if (!b) return std::nullopt;
+        return BlockableBall{b->didScore, b->wasBlocked, b->canBeBlocked, b->isTipoff, b->wasDunked};
+    }
+    void SetWasBlocked(GameObject& obj) override {
+        if (Ball* b = obj.GetComponent<Ball>()) b->wasBlocked = true;
+    }
+};
+
+ShotBlockerHooks& Plain() {
+    static BallComponentHooks plain;
+    return plain;
+}
+
+}  // namespace
+
 void ShotBlocker::Start() {
     if (!bc2D) bc2D = GetComponent<BoxCollider2D>();
 }
+
+ShotBlockerHooks& ShotBlocker::Hooks() const { return hooks ? *hooks : Plain(); }
 
 float ShotBlocker::GetDistanceToHoop(float hoopPosX) const {
     return std::fabs(transform().position().x - hoopPosX);
@@ -35,8 +59,8 @@ void ShotBlocker::SetSize() {
 }
 
 void ShotBlocker::OnTriggerEnter2D(Collider2D& other) {
-    if (!pc || !hooks || !other.gameObject().CompareTag("Ball")) return;
-    const std::optional<BlockableBall> flags = hooks->ReadBall(other.gameObject());
+    if (!pc || !other.gameObject().CompareTag("Ball")) return;
+    const std::optional<BlockableBall> flags = Hooks().ReadBall(other.gameObject());
     if (!flags) return;
     if (flags->didScore || pc->grounded || flags->wasBlocked || !flags->canBeBlocked || flags->isTipoff) return;
     // A character never deflects its own fresh shot or a rebound it just lost.
@@ -85,7 +109,7 @@ void ShotBlocker::Block(GameObject& ball, const BlockableBall& flags) {
     GameSounds* sounds = GameSounds::GetInstance();
     if (flags.wasDunked && sounds) sounds->Play_dunk();
     ballBody->SetVelocity(out.velocity);
-    hooks->SetWasBlocked(ball);
+    Hooks().SetWasBlocked(ball);
     if (sounds) sounds->Play_BlockSound();
 
     const bool isUser = !pc->isComputer;
@@ -98,8 +122,8 @@ void ShotBlocker::Block(GameObject& ball, const BlockableBall& flags) {
         if (voiceOvers) voiceOvers->PlayTipped(isUser);
         if (vibrations) vibrations->PlayTipped();
     }
-    hooks->MarkGoodMoment();
-    hooks->FlickerDrawnBall();
+    Hooks().MarkGoodMoment();
+    Hooks().FlickerDrawnBall();
 }
 
 }  // namespace corvana

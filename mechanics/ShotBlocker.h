@@ -47,6 +47,7 @@ public:
     /// The block box (a trigger); taken from this object at start when unset.
     BoxCollider2D* bc2D = nullptr;
     bool wideShotBlocker = false;
+    /// Without hooks the blocker reads and marks the Ball component itself.
     ShotBlockerHooks* hooks = nullptr;
 
     static constexpr Vec2 kWidePersonSize{0.55f, 1.05f};
@@ -68,6 +69,7 @@ public:
         Vec2 velocity;
         bool isBlock = false;
     };
+    ShotBlockerHooks& Hooks() const;
     static Deflection Deflect(int roll, Vec2 ballVelocity, Vec2 defenderVelocity, bool facingRight,
                               bool defenderIsPlayer2, bool shooterIsComputer, bool dunked);
 };

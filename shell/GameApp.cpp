@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "match/HeadlessMatch.h"
 #include "platform/Audio.h"
 #include "platform/DataDir.h"
 #include "platform/Engine.h"
@@ -118,12 +119,26 @@ int RunHeadless(Engine& engine, const GameOptions& o) {
 
 }  // namespace
 
+int RunAutoplay(const GameOptions& o, const std::string& dataDir, uint64_t seed) {
+    MatchRunOptions run;
+    if (!o.mode.empty()) run.mode = o.mode;
+    run.tournament = o.tournament;
+    run.seed = seed;
+    if (o.seconds > 0) run.timeCapSeconds = o.seconds;
+    run.frameTime = o.frameTime;
+    run.dataDir = dataDir;
+    MatchResult result = RunHeadlessMatch(run);
+    std::cout << MatchResultToJson(result) << "\n";
+    return result.error.empty() ? 0 : 2;
+}
+
 int RunGame(const GameOptions& o) {
     EngineConfig config;
     config.headless = o.headless || !o.screenshot.empty();
     config.dataDir = ResolveDataDir(o);
     config.seed = o.seed ? o.seed : SeedFromClock();
     if (!config.dataDir.empty()) Log::OpenFile(config.dataDir + "/corvana.log");
+    if (o.headless && o.autoplay) return RunAutoplay(o, config.dataDir, config.seed);
     Engine engine(config);
     if (!o.screenshot.empty()) return RunScreenshot(engine, o);
     if (o.headless) return RunHeadless(engine, o);

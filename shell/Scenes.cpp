@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/GamePlayScene.h"
 #include "match/GameSounds.h"
 #include "online/PlayFabManager.h"
 #include "online/SDKUseUI.h"
@@ -53,7 +54,8 @@ void RegisterShellScenes(Engine& engine) {
     SDKUseUI::SetSaveHook([] { TolvinStudio::AppData::Instance().SaveData(); });
 
     engine.RegisterScene(kStartupScene, BuildStartup);
-    for (const char* name : {"FirstLaunchIntro", "NameTeam", "MainUI", "Matchup", "GamePlay", "GameResults", "Ombrel", "Dev"})
+    engine.RegisterScene("GamePlay", BuildGamePlayScene);
+    for (const char* name : {"FirstLaunchIntro", "NameTeam", "MainUI", "Matchup", "GameResults", "Ombrel", "Dev"})
         RegisterPlaceholder(engine, name);
 }
 

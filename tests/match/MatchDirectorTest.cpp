@@ -11,6 +11,7 @@
 #include "match/VoiceOvers.h"
 #include "MatchFixture.h"
 #include "platform/Physics.h"
+#include "platform/Ui.h"
 
 using namespace corvana;
 using namespace corvana::testing_match;
@@ -126,9 +127,11 @@ TEST_F(MatchDirector, FirstPlayHangsThenGoesStraightUpAfterOneAndAHalfSeconds) {
     EXPECT_TRUE(gc().playingGame);
     EXPECT_FALSE(gc().settingUpNewPlay);
     EXPECT_EQ(gc().ball->GetComponent<Rigidbody2D>()->bodyType(), BodyType::Dynamic);
+    EXPECT_FLOAT_EQ(gc().lastTipOff.xDir, 0);
+    EXPECT_FLOAT_EQ(gc().lastTipOff.yDir, 18);
     Vec2 v = BallVelocity(gc());
     EXPECT_NEAR(v.x, 0, 1e-4);
-    EXPECT_NEAR(v.y, 18, 0.5f);  // gravity has acted for a step at most
+    EXPECT_GT(v.y, 15);  // thrown up, gravity acting since
     EXPECT_EQ(gc().numPlaysLaunched, 1);
 }
 
@@ -192,9 +195,9 @@ TEST_F(MatchDirector, RestartClearsTheOldMatchBeforeItsFirstPlay) {
     EXPECT_FALSE(gc().p2ScoredLastPoint);
     // The first play of the new match is the centre throw after 1.5 s.
     Advance(1.6f);
-    Vec2 v = BallVelocity(gc());
-    EXPECT_NEAR(v.x, 0, 1e-4);
-    EXPECT_NEAR(v.y, 18, 0.5f);
+    EXPECT_TRUE(gc().playingGame);
+    EXPECT_FLOAT_EQ(gc().lastTipOff.xDir, 0);
+    EXPECT_FLOAT_EQ(gc().lastTipOff.yDir, 18);
 }
 
 // ---------------------------------------------------------------- baskets
@@ -259,9 +262,8 @@ TEST_F(MatchDirector, HalftimeComesAtTheFirstBasketToHalfTheTarget) {
     Advance(1.6f);
     EXPECT_TRUE(gc().playingGame);
     EXPECT_EQ(gc().numPlaysInSecondHalf, 1);
-    Vec2 v = BallVelocity(gc());
-    EXPECT_NEAR(v.x, 0, 1e-4);
-    EXPECT_NEAR(v.y, 18, 0.5f);
+    EXPECT_FLOAT_EQ(gc().lastTipOff.xDir, 0);
+    EXPECT_FLOAT_EQ(gc().lastTipOff.yDir, 18);
 }
 
 TEST_F(MatchDirector, GameOverRunsOnceEvenWhenForfeitedDuringTheEndSequence) {

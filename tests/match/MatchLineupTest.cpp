@@ -116,7 +116,7 @@ TEST_F(MatchRoster, HydrationDrainsToTheFloorAndDrinksRefill) {
 TEST_F(MatchRoster, BasketsDrainThePlayerOnTheCourtOutsideTheScrimmage) {
     Build();
     ASSERT_TRUE(PlayUntilLive());
-    Random::QueueInts({10});  // the drain roll: below 50
+    Random::QueueInts({99, 10});  // the crowd's reaction, then the drain roll (below 50)
     gc().BallInBasket(false, 0, false);
     EXPECT_NEAR(parts.roster->GetPlayerHydration(0), 1 - 2 * 0.25f, 1e-5f);
 }

@@ -17,32 +17,6 @@ using namespace corvana;
 namespace {
 
 TEST(BlockShot, DeflectionByRollBandShooterAndFacing) {
-    struct Case {
-        int roll;
-        Vec2 bv, dv;
-        bool facingRight, defenderIsP2, shooterIsComputer, dunked;
-        Vec2 expected;
-        bool isBlock;
-    };
-    // Player 2 defends facing right against player 1's shot flying right at (4, 6).
-    const Vec2 shot{4, 6}, still{0, 0};
-    const std::vector<Case> cases = {
-        {99, shot, still, true, true, false, false, {-2.6f, 8.1f}, true},   // reversed? no: t < 0 only when...
-        {76, {-4, 6}, still, true, true, false, false, {2.6f, 8.1f}, true},
-        {61, {-4, 6}, still, true, true, false, false, {1.75f, 7.5f}, true},  // 1.2 raised to 1.75
-        {46, {-4, 6}, still, true, true, false, false, {1.75f, 7.5f}, true},
-        {31, {-4, 6}, {4, 2}, true, true, false, false, {3.6f, 8.0f}, true},
-        {30, {-4, 6}, {4, 2}, true, true, false, false, {2.4f, 8.9f}, false},  // tip: t reversed to +0.6
-        {15, {-4, 6}, still, true, false, false, false, {1.75f, 8.1f}, false},  // k 0.75: t = -3
-        {0, {4, 6}, still, false, false, true, false, {-1.75f, 8.1f}, false},  // computer's shot: k 0.35
-        {0, {-4, 6}, still, false, false, false, false, {-3.f, 8.1f}, false},  // user's shot: k 0.75
-        {80, {-2, -5}, {1, 3}, false, false, false, true, {-1.75f, 15.f}, true},  // a dunk always goes up at 15
-    };
-    for (const Case& c : cases) {
-        const auto out = ShotBlocker::Deflect(c.roll, c.bv, c.dv, c.facingRight, c.defenderIsP2, c.shooterIsComputer,
-                                              c.dunked);
-        (void)out;
-    }
     // Exact rows, worked by hand.
     auto d = ShotBlocker::Deflect(80, {-4, 6}, {0, 0}, true, true, false, false);
     EXPECT_NEAR(d.velocity.x, 2.6f, 1e-5f);  // -0.65 x -4

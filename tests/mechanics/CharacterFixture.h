@@ -83,9 +83,27 @@ struct RecordingMatch : MatchHooks {
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 };
 
+/// Stands in for the run-long sound player: records the clips asked for by name.
+struct SoundRecorder : Component {
+    std::vector<std::string> played;
+    SoundRecorder() {
+        for (const char* m : {"Play_select", "Play_whoose_low_2", "Play_whoose_sharp_whip_quiet", "Play_whoose_tennis_hit",
+                              "Play_whoose_tennis_hit_2", "Play_whoose_tennis_racket", "Play_whoose_low", "Play_air_pump",
+                              "Play_slap_deeper", "Play_thump_on_floor", "Play_quick_applause",
+                              "Play_ascend_chime_bright_2_loud", "Play_tap", "Play_dunk"})
+            OnMessage(m, [this, name = std::string(m)] { played.push_back(name); });
+    }
+    int Count(const std::string& m) const { return static_cast<int>(std::count(played.begin(), played.end(), m)); }
+};
+
 /// A brain stand-in that counts the notices it gets.
 struct RecordingBrain : OpponentBrain {
-    int pumpFakes = 0, layups = 0, windups = 0, cancels = 0, gotBall = 0;
+    int pumpFakes = 0, layups = 0, windups = 0, cancels = 0, gotBall = 0, tipOffs = 0;
+    Routine OnTipOff(bool, bool, bool, bool) override {
+        ++tipOffs;
+        co_await WaitForSeconds(0.1f);
+        ++tipOffs;
+    }
     void GotBall() override { ++gotBall; }
     void OpponentStartedFirstDribbleWindup(int) override { ++windups; }
     void OpponentCancelledFirstDribbleWindup(int) override { ++cancels; }
@@ -103,6 +121,7 @@ struct CharacterFixture : testing::Test {
     GameObject* rightHoop = nullptr;
     GameObject* leftHoop = nullptr;
     CharacterParts p1, p2;
+    SoundRecorder* sounds = nullptr;
 
     explicit CharacterFixture(bool p2IsComputer = true) {
         Random::ClearQueues();
@@ -113,6 +132,10 @@ struct CharacterFixture : testing::Test {
         world.SetLayerName(CourtLayers::kPlayerIndex, CourtLayers::kPlayer);
         world.SetLayerName(CourtLayers::kPlayerZoneIndex, CourtLayers::kPlayerZone);
         world.SetLayersCollide(CourtLayers::kPlayerIndex, CourtLayers::kPlayerIndex, false);
+
+        GameObject& soundsObj = engine.CreateObject("GameSounds");
+        soundsObj.SetTag("GameSounds");
+        sounds = &soundsObj.AddComponent<SoundRecorder>();
 
         GameObject& floor = engine.CreateObject("Floor");
         floor.SetTag("Ground");

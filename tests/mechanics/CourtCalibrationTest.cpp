@@ -91,8 +91,8 @@ std::vector<Shot> Spots() {
     using namespace CourtLayout;
     std::vector<Shot> out;
     for (bool p2 : {false, true})
-        for (float d : {2.15f, 3.f, 4.f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9.4f, 10.f})
-            for (float arch : {60.f, 70.f, 80.f, 90.f})
+        for (float d : {2.15f, 3.f, 4.f, 5.f, 6.f, 7.f, 8.f, 9.f, 9.4f, 10.f})
+            for (float arch : {60.f, 65.f, 72.f, 80.f, 90.f})
                 for (float dy : {-kReleaseBand, 0.f, kReleaseBand}) out.push_back({p2, d, arch, kNominalReleaseY + dy});
     return out;
 }
@@ -100,7 +100,9 @@ std::vector<Shot> Spots() {
 }  // namespace
 
 // Every spot from just outside the lay-up range to beyond the three-point
-// line scores with the ideal launch, for every arch and both baskets.
+// line scores with the ideal launch, for every arch a player can have (60 to
+// 90), release heights across the band the characters' jumps give, and both
+// baskets.
 TEST(CourtCalibrationTest, IdealJumpShotsScoreFromEverySpot) {
     int misses = 0;
     for (const Shot& s : Spots()) {
@@ -112,4 +114,22 @@ TEST(CourtCalibrationTest, IdealJumpShotsScoreFromEverySpot) {
         }
     }
     EXPECT_EQ(misses, 0);
+}
+
+// Balls dropping straight through the ring at the fastest speeds of play are
+// counted once, never stepped over.
+TEST(CourtCalibrationTest, FastBallsThroughTheRingAreCountedOnce) {
+    for (float speed : {2.f, 10.f, 18.f, 26.f}) {
+        Engine engine;
+        CountingDirector director;
+        Court& court = BuildCourt(engine, &director);
+        Vec2 hoop = court.right.hoop->transform().position();
+        GameObject& ball = court.SpawnBall(hoop + Vec2{0, 1.2f});
+        engine.Frame(0);
+        ball.GetComponent<Rigidbody2D>()->SetVelocity({0, -speed});
+        for (int i = 0; i < 150; ++i) engine.Frame(Engine::kFixedStep);
+        EXPECT_TRUE(ball.GetComponent<Ball>()->didScore) << "speed " << speed;
+        EXPECT_EQ(director.madeByP1, 1) << "speed " << speed;
+        EXPECT_EQ(director.madeByP2, 0);
+    }
 }

@@ -1,0 +1,126 @@
+#include "match/HeadlessMatch.h"
+
+#include <nlohmann/json.hpp>
+
+#include "career/Tournaments.h"
+#include "match/GameController.h"
+#include "match/GamePlayScene.h"
+#include "match/GameScore.h"
+#include "match/Stats.h"
+#include "mechanics/ComputerAI.h"
+#include "mechanics/PlayerController.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Random.h"
+#include "shell/SessionVars.h"
+
+namespace corvana {
+
+namespace {
+
+bool SetUpSession(SessionVars& s, const std::string& mode) {
+    if (mode == "tournament" || mode == "live") return true;
+    if (mode == "practice") {
+        s.goToPractice = true;
+        return true;
+    }
+    if (mode == "scrimmage") {
+        s.goToTutorial = true;
+        s.goToScrimmage = true;
+        return true;
+    }
+    if (mode == "twoplayer") {
+        s.twoPlayerMode = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+MatchResult RunHeadlessMatch(const MatchRunOptions& options) {
+    MatchResult result;
+    result.mode = options.mode;
+    EngineConfig config;
+    config.headless = true;
+    config.dataDir = options.dataDir;
+    config.seed = options.seed;
+    Engine engine(config);
+    Random::Seed(options.seed);
+    Stats::ResetMatchCounters();
+
+    SessionVars& session = engine.CreateObject("SessionVars").AddComponent<SessionVars>();
+    if (!SetUpSession(session, options.mode)) {
+        result.error = "unknown mode: " + options.mode;
+        return result;
+    }
+    int num = options.tournament;
+    if (options.mode == "live") num = Tournament::LIVE_EVENT_NUM;
+    if (num >= 0) Tournaments::SetCurrentTournamentNum(num);
+    // A live event needs an entry to play; the run brings its own.
+    if (options.mode == "live" && PlayerPrefs::GetInt("ENTRIES_REMAINING") <= 0)
+        PlayerPrefs::SetInt("ENTRIES_REMAINING", 1);
+
+    GamePlayParts parts = BuildGamePlay(engine, true);
+    session.currentTournament = parts.tournaments->GetTournament(Tournaments::GetCurrentTournamentNum());
+    GameController& gc = *parts.director;
+
+    const float dt = options.frameTime > 0 ? options.frameTime : 1.f / 60.f;
+    const long maxFrames = static_cast<long>(options.timeCapSeconds / dt) + 1;
+    float screenSeconds = 0;
+    bool brainsChecked = false;
+    for (long f = 0; f < maxFrames && !engine.QuitRequested(); ++f) {
+        engine.Frame(dt);
+        ++result.frames;
+        if (!brainsChecked && parts.player2) {
+            // A two-player game switches the second brain off; headless, it plays that side.
+            if (auto* brain = parts.player2->GetComponent<ComputerAI>()) brain->SetEnabled(true);
+            brainsChecked = true;
+        }
+        if (gc.gameIsOver) break;
+        // Timeout and halftime screens wait for a press: take it after a second.
+        if (gc.showingMsg) {
+            screenSeconds += dt;
+            if (screenSeconds >= 1) {
+                gc.ExitTimeout();
+                screenSeconds = 0;
+            }
+        }
+    }
+    result.gameOver = gc.gameIsOver;
+    result.forfeited = Stats::forfeited;
+    result.p1Score = gc.Player1Score();
+    result.p2Score = gc.Player2Score();
+    result.gameSeconds = gc.gameSeconds;
+    result.playsLaunched = gc.numPlaysLaunched;
+    result.numShots = Stats::numShots;
+    result.numMakes = Stats::numMakes;
+    result.num3PtShots = Stats::num3PtShots;
+    result.num3PtMakes = Stats::num3PtMakes;
+    result.numPoints = Stats::numPoints;
+    result.numRebounds = Stats::numRebounds;
+    result.numBlocks = Stats::numBlocks;
+    result.numSteals = Stats::numSteals;
+    result.numSeconds = Stats::numSeconds;
+    return result;
+}
+
+std::string MatchResultToJson(const MatchResult& r) {
+    nlohmann::ordered_json j;
+    j["mode"] = r.mode;
+    if (!r.error.empty()) j["error"] = r.error;
+    j["gameOver"] = r.gameOver;
+    j["forfeited"] = r.forfeited;
+    j["p1Score"] = r.p1Score;
+    j["p2Score"] = r.p2Score;
+    j["gameSeconds"] = r.gameSeconds;
+    j["plays"] = r.playsLaunched;
+    j["frames"] = r.frames;
+    j["stats"] = {{"numShots", r.numShots},       {"numMakes", r.numMakes},     {"num3PtShots", r.num3PtShots},
+                  {"num3PtMakes", r.num3PtMakes}, {"numPoints", r.numPoints},   {"numRebounds", r.numRebounds},
+                  {"numBlocks", r.numBlocks},     {"numSteals", r.numSteals},   {"numSeconds", r.numSeconds}};
+    return j.dump();
+}
+
+}  // namespace corvana

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace corvana {
+
+/// What a headless autoplay match is asked to play.
+struct MatchRunOptions {
+    /// "tournament", "live", "practice", "scrimmage" or "twoplayer".
+    std::string mode = "tournament";
+    /// Tournament number (the live event is 125); below 0 keeps the stored choice.
+    int tournament = 0;
+    uint64_t seed = 1;
+    /// Scaled seconds of the scene after which the run stops, match over or not.
+    float timeCapSeconds = 600;
+    float frameTime = 1.f / 60.f;
+    /// Where the preference store lives; empty keeps it in memory.
+    std::string dataDir;
+};
+
+/// How the match went.
+struct MatchResult {
+    std::string mode;
+    bool gameOver = false;
+    bool forfeited = false;
+    /// Set when the options could not be played (unknown mode); the rest is empty.
+    std::string error;
+    int p1Score = 0;
+    int p2Score = 0;
+    float gameSeconds = 0;
+    int playsLaunched = 0;
+    long frames = 0;
+    // The per-match counters of player 1.
+    int numShots = 0, numMakes = 0, num3PtShots = 0, num3PtMakes = 0, numPoints = 0;
+    int numRebounds = 0, numBlocks = 0, numSteals = 0, numSeconds = 0;
+};
+
+/// Builds the gameplay scene in a headless engine, lets the computer's brain
+/// drive both sides (timeouts and halftime are left at once), and runs until
+/// the match is over or the time cap is reached.
+MatchResult RunHeadlessMatch(const MatchRunOptions& options);
+
+/// The result as one JSON object on one line.
+std::string MatchResultToJson(const MatchResult& result);
+
+}  // namespace corvana
