@@ -16,6 +16,7 @@
 #include "match/Tutorial.h"
 #include "match/VoiceOvers.h"
 #include "mechanics/Ball.h"
+#include "mechanics/BallCatcher.h"
 #include "mechanics/Character.h"
 #include "mechanics/CharacterBrainHooks.h"
 #include "mechanics/ComputerAI.h"
@@ -284,6 +285,10 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
     CharacterParts p1 = MakeCharacter(engine, s1);
     CharacterParts p2 = MakeCharacter(engine, s2);
     LinkOpponents(p1, p2);
+    for (auto [self, other] : {std::pair{&p1, &p2}, std::pair{&p2, &p1}})
+        if (self->lowZone && self->middleZone && self->highZone)
+            AttachCatchZones(*self->controller, other->controller, *self->lowZone, *self->middleZone,
+                             *self->highZone, &court);
     AddBrain(p2, p1, gc, parts.computer);
     if (brainOnPlayer1) AddBrain(p1, p2, gc, parts.computer);
 

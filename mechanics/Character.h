@@ -58,7 +58,9 @@ struct CharacterParts {
 /// object is scaled by the player's size; feet rest on the floor at 1.2).
 /// Hand and foot probes are given for player 1 and mirrored for player 2.
 namespace CharacterGeometry {
-inline constexpr float kMass = 1.2f;
+/// With the court's gravity a jump shot's force (586) tops out with the hands
+/// at the court's nominal release height, and a dunk's (676) reaches the dunk trigger.
+inline constexpr float kMass = 1.05f;
 inline constexpr Vec2 kBodySize{0.55f, 1.62f};
 inline constexpr Vec2 kBodyOffset{0.f, 0.09f};
 inline constexpr Vec2 kGroundCheck{0.f, -0.72f};
