@@ -73,6 +73,7 @@ MatchResult RunHeadlessMatch(const MatchRunOptions& options) {
     for (long f = 0; f < maxFrames && !engine.QuitRequested(); ++f) {
         engine.Frame(dt);
         ++result.frames;
+        if (options.onFrame) options.onFrame(f, parts);
         if (!brainsChecked && parts.player2) {
             // A two-player game switches the second brain off; headless, it plays that side.
             if (auto* brain = parts.player2->GetComponent<ComputerAI>()) brain->SetEnabled(true);

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "match/GamePlayScene.h"
 
 namespace corvana {
 
@@ -16,6 +19,9 @@ struct MatchRunOptions {
     float frameTime = 1.f / 60.f;
     /// Where the preference store lives; empty keeps it in memory.
     std::string dataDir;
+    /// Called after every frame with the frame's number (from 0) and the
+    /// scene's parts, for watching a match from outside.
+    std::function<void(long frame, const GamePlayParts& parts)> onFrame;
 };
 
 /// How the match went.

@@ -78,9 +78,10 @@ inline constexpr Vec2 kBasketOffset{0.f, -0.25f};
 inline constexpr Vec2 kBasketSize{0.68f, 0.4f};
 /// "BehindBackBoard": everything behind the backboard, up high.
 inline constexpr float kBehindBackBoardTop = 9.f;
-/// "DunkTrigger": where a dunking character's hands start the dunk release.
-inline constexpr Vec2 kDunkTriggerOffset{-0.7f, 0.6f};
-inline constexpr Vec2 kDunkTriggerSize{0.5f, 1.f};
+/// "DunkTrigger": where a dunking character's hands start the dunk release;
+/// tall enough that the highest dunk jump cannot fly over it.
+inline constexpr Vec2 kDunkTriggerOffset{-0.7f, 1.0f};
+inline constexpr Vec2 kDunkTriggerSize{0.5f, 1.8f};
 /// "UnderHoop": the floor area under the ring that the feet zones report.
 inline constexpr float kUnderHoopFromX = 6.1f;
 inline constexpr float kUnderHoopHeight = 1.2f;

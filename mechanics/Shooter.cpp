@@ -119,7 +119,7 @@ Routine Shooter::Shoot(float delay, bool dunkTriggered) {
             Match().SetNumConsecutiveEarlyReleases(early ? Match().NumConsecutiveEarlyReleases() + 1 : 0);
         }
 
-        Vec2 v = JumpShotVelocity(d, spoiled);
+        Vec2 v = JumpShotVelocity(d);
         const Vec2 f = ReleaseFactors(pc->isComputer, late, early, Random::Range(0, 100));
         v = {v.x * f.x, v.y * f.y};
         if (spoiled) {
@@ -149,7 +149,7 @@ Routine Shooter::Shoot(float delay, bool dunkTriggered) {
     Match().ShotBall(*ball, !isEnemy, is3PT, isLayup, dunkTriggered);
 }
 
-Vec2 Shooter::JumpShotVelocity(float d, bool /*spoiled*/) {
+Vec2 Shooter::JumpShotVelocity(float d) {
     float angle = playerShootingArch - 3 * d;
     Log::Write("shootAngle: ", angle);
     angle = std::min(angle, 66.f);

@@ -72,7 +72,7 @@ public:
 private:
     MatchHooks& Match() const { return gameController ? *gameController : MatchHooks::None(); }
     void PlaySound(const char* method) const;
-    Vec2 JumpShotVelocity(float d, bool spoiled);
+    Vec2 JumpShotVelocity(float d);
     Vec2 LayupOrDunkVelocity(GameObject& ball, bool dunkTriggered, bool spoiled, bool& fixedLong);
     bool releasing_ = false;
 };

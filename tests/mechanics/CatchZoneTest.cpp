@@ -88,11 +88,11 @@ TEST_F(CatchTest, TheShooterCatchesItsOwnBallOnlyAfterTheBuffer) {
     engine.Destroy(early.gameObject());
     Steps(1);
     P1().timeWithoutBall = 0.3f;
-    Ball& later = Loose(Above(P1(), 2.6f), {0, -3});
+    Ref<Ball> later(Loose(Above(P1(), 2.6f), {0, -3}));
     ASSERT_TRUE(StepUntil([&] { return P1().hasBall; }, 30));
-    EXPECT_TRUE(later.aboutToBeDestroyed);
+    EXPECT_FALSE(later);  // the catch removed the ball
     Steps(1);
-    EXPECT_FALSE(match.ball);  // the caught ball is gone
+    EXPECT_FALSE(match.ball);
 }
 
 TEST_F(CatchTest, InterceptionsCountAsBlocksOnlyForPeople) {

@@ -294,4 +294,40 @@ TEST_F(CharacterControllerTest, RigPosesFollowTheAnimatorParameters) {
     EXPECT_LT(p1.animatedBall->transform().localPosition().x, 0.f);
 }
 
+TEST_F(CharacterControllerTest, CloselyDefendedDribblerIsSlowedByTheDefendedMultiplier) {
+    Place(p1, -2);
+    Place(p2, 0.5f);
+    GiveBall(p1);
+    pc1().SetDefendedMultiplier(0.5f);
+    pc1().SetMove(1);
+    int defendedSteps = 0;
+    for (int i = 0; i < 100 && defendedSteps < 3; ++i) {
+        Steps(1);
+        const bool moving = !pc1().isWindingUpFirstDribble && !pc1().isPerformingFirstDribble;
+        defendedSteps = moving && pc1().IsCloselyDefended() ? defendedSteps + 1 : 0;
+    }
+    ASSERT_EQ(defendedSteps, 3);
+    // The running speed is held at 4 while defended and grows by one step's
+    // 0.2 before it is read again, then halved.
+    EXPECT_NEAR(Vx(p1), (4 + 0.2f) * 0.5f, 1e-3f);
+    EXPECT_EQ(pc1().currentAcceleration, 4.f);
+}
+
+TEST_F(CharacterControllerTest, StealChanceShowsOnATiredHolderAgainstAFullDefender) {
+    Place(p1, -2);
+    Place(p2, 0);
+    GiveBall(p1, 0.1f);
+    p1.sprintBar->fillPercent = 0.3f;
+    Seconds(1.6f);
+    EXPECT_EQ(match.Count("FlickerRed"), 0);
+    Seconds(0.3f);  // held for more than 1.75 s
+    EXPECT_GT(match.Count("FlickerRed"), 0);
+
+    // In a scrimmage the user's ball never flickers.
+    match.calls.clear();
+    match.scrimmage = true;
+    Seconds(0.2f);
+    EXPECT_EQ(match.Count("FlickerRed"), 0);
+}
+
 }  // namespace

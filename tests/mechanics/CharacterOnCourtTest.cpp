@@ -103,7 +103,7 @@ TEST_F(CharacterOnCourtTest, WellTimedJumpShotsFromMidRangeGoIn) {
 }
 
 TEST_F(CharacterOnCourtTest, StandingLayupUnderTheHoopGoesIn) {
-    Place(p1, 6.2f);
+    Place(p1, 5.8f);
     p1.controller->GetBall();
     Seconds(0.4f);
     ShootHeldFor(*p1.controller, 0.1f);
@@ -118,7 +118,7 @@ TEST_F(CharacterOnCourtTest, DriveToTheHoopEndsInADunkThatHangsOnTheRim) {
     pc.GetBall();
     Seconds(0.4f);
     pc.SetMove(1);
-    for (int i = 0; i < 200 && p1.shooter->transform().position().x < 3.6f; ++i) engine.Frame(Engine::kFixedStep);
+    for (int i = 0; i < 200 && p1.shooter->transform().position().x < 4.6f; ++i) engine.Frame(Engine::kFixedStep);
     ASSERT_GT(pc.TowardHoopSpeed(), 3.8f);
     pc.SetJumpButtonDown(true);
     engine.Frame(Engine::kFixedStep);

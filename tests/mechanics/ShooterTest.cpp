@@ -299,4 +299,48 @@ TEST_F(ShooterTest, DunkProbeReleasesADunkAndTheCharacterHangsOnTheRim) {
     }
 }
 
+TEST_F(ShooterTest, ComputersLayupInAScrimmageIsThrownBadly) {
+    match.scrimmage = true;
+    match.p2Score = 4;
+    Place(p1, 8);
+    Place(p2, -6.0f);
+    pc2().GetBall();
+    Seconds(0.4f);
+    // Release point 0.6 ahead of the body: 1.0 short of the hoop, the lay-up band of the
+    // character's own speed (1.25 at a stand), mirrored, times 2.5 and 3 more to the left.
+    ASSERT_NEAR(p2.shooter->GetDistanceToHoop(p2.releasePoint->transform().position()), 1.0f, 0.1f);
+    Press(pc2());
+    Release(pc2());
+    GameObject* ball = WaitForBall(0.5f);
+    ASSERT_NE(ball, nullptr);
+    Vec2 v = BallVelocity(ball);
+    EXPECT_NEAR(v.x, -1.25f * 2.5f - 3, 1e-3f);
+    EXPECT_FLOAT_EQ(v.y, 15.f);
+    EXPECT_FALSE(match.shots[0].p1ShotBall);
+}
+
+TEST_F(ShooterTest, ComputersHopelessJumpShotCloseToWinningIsSpoiled) {
+    match.noWay = true;
+    match.closeToWinning = true;
+    Place(p1, 8);
+    Place(p2, 0);
+    pc2().GetBall();
+    Seconds(0.4f);
+    Press(pc2());
+    pc2().jumpShotWindupTimer = 0.6f;
+    Random::QueueInts({0, 10});  // any release factors, then the long spoil
+    Release(pc2());
+    GameObject* ball = WaitForBall();
+    ASSERT_NE(ball, nullptr);
+    const Vec2 at = ball->transform().position();
+    const float d = std::fabs(at.x + CourtLayout::kHoop.x);
+    ASSERT_LT(d, 9.25f);
+    const Vec2 target{-CourtLayout::kHoop.x, CourtLayout::kHoop.y + CourtLayout::kShootTargetOffset.y};
+    const Vec2 base = p2.shooter->BallisticVel(at, target, std::min(60 - 3 * d, 66.f));
+    // Grounded at the release (the jump follows in the same frame): late, (0.89, 1.05) for the computer.
+    const Vec2 v = BallVelocity(ball);
+    EXPECT_NEAR(v.x, base.x * 0.89f * 1.45f, 1e-3f);
+    EXPECT_NEAR(v.y, base.y * 1.05f * 1.45f, 1e-3f);
+}
+
 }  // namespace
