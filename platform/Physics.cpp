@@ -48,11 +48,14 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     struct Pair {
         Collider2D* a;
         Collider2D* b;
-        uint64_t idA, idB;
+        uint64_t idA, idB;  // idA < idB: the pair's key
         bool trigger;
         Collision2D info;  // seen from a
+        PairKey key() const { return {idA, idB}; }
     };
-    std::map<PairKey, Pair> touching;
+    // Touching pairs sorted by key; the step's new list and the event lists
+    // are kept between steps so a step allocates nothing in the usual case.
+    std::vector<Pair> touching, now, entered, stayed, exited;
     std::map<PairKey, Vec2> beginVelocity;  // relative velocity (a - b) when the contact began
 
     Impl() {
@@ -115,11 +118,13 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         if (auto* rb = self->data()->holder; rb && &rb->gameObject() != objs[0]) objs[1] = &rb->gameObject();
         for (GameObject* o : objs) {
             if (!o || !IsObjectAlive(o->Id()) || !o->activeInHierarchy()) continue;
-            // Snapshot: a handler may add components.
-            std::vector<Component*> comps;
-            for (auto& c : o->components()) comps.push_back(c.get());
-            for (Component* c : comps)
+            // Components added by a handler wait for the next event; the list
+            // only grows during a frame, so indexes stay valid.
+            const size_t n = o->components().size();
+            for (size_t i = 0; i < n; ++i) {
+                Component* c = o->components()[i].get();
                 if (IsObjectAlive(c->Id())) f(*c);
+            }
         }
     }
 
@@ -159,26 +164,22 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     /// Ends every pair of this collider now, telling both sides.
     void EndPairsOf(Collider2D* col) {
         std::vector<Pair> ended;
-        for (auto it = touching.begin(); it != touching.end();) {
-            if (it->second.a == col || it->second.b == col) {
-                ended.push_back(it->second);
-                it = touching.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        auto mine = [col](const Pair& p) { return p.a == col || p.b == col; };
+        for (auto& p : touching)
+            if (mine(p)) ended.push_back(p);
+        if (ended.empty()) return;
+        touching.erase(std::remove_if(touching.begin(), touching.end(), mine), touching.end());
         for (auto& p : ended) SendExit(p);
     }
 
     void AfterStep() {
-        std::map<PairKey, Pair> now;
+        now.clear();
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
             Collider2D* a = ColliderOf(c->GetFixtureA());
             Collider2D* b = ColliderOf(c->GetFixtureB());
             if (!a || !b) continue;
             if (a->Id() > b->Id()) std::swap(a, b);
-            PairKey key{a->Id(), b->Id()};
             Pair p{a, b, a->Id(), b->Id(), c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(), {}};
             if (!p.trigger) {
                 b2WorldManifold wm;
@@ -186,25 +187,32 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
                 if (ColliderOf(c->GetFixtureA()) != a) normal = -normal;
                 Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : a->WorldCentre();
-                auto bv = beginVelocity.find(key);
+                auto bv = beginVelocity.find(p.key());
                 Vec2 rel = bv != beginVelocity.end() ? bv->second : Vec2{};
                 // Seen from a, the other side is b and the normal points from b to a.
                 p.info = Info(a, b, point, -normal, -rel);
             }
-            now.emplace(key, p);
+            now.push_back(p);
         }
         beginVelocity.clear();
+        std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
 
-        std::vector<Pair> entered, stayed, exited;
-        for (auto& [key, p] : now) {
-            if (touching.count(key))
-                stayed.push_back(p);
-            else
-                entered.push_back(p);
+        // Both lists are sorted: one merge walk splits them into the three kinds.
+        entered.clear();
+        stayed.clear();
+        exited.clear();
+        size_t i = 0, j = 0;
+        while (i < now.size() || j < touching.size()) {
+            if (j == touching.size() || (i < now.size() && now[i].key() < touching[j].key())) {
+                entered.push_back(now[i++]);
+            } else if (i == now.size() || touching[j].key() < now[i].key()) {
+                exited.push_back(touching[j++]);
+            } else {
+                stayed.push_back(now[i++]);
+                ++j;
+            }
         }
-        for (auto& [key, p] : touching)
-            if (!now.count(key)) exited.push_back(p);
-        touching = std::move(now);
+        std::swap(touching, now);
 
         auto send = [&](const Pair& p, int phase) {
             if (!Live(p)) return;
@@ -299,6 +307,8 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask
     return all.empty() ? nullptr : all.front();
 }
 
+b2World* PhysicsWorld::native() { return &impl_->world; }
+
 void PhysicsWorld::Refilter(GameObject& obj) {
     for (auto* c : obj.GetComponents<Collider2D>())
         if (c->data() && c->data()->fixture) c->data()->fixture->Refilter();
@@ -334,7 +344,8 @@ void PhysicsWorld::Step(float dt) {
         b2Body* b = rb->data()->body;
         if (!b || b->GetType() == b2_staticBody) continue;
         Transform& t = rb->transform();
-        t.SetPosition(V2(b->GetPosition()));
+        Vec2 p = V2(b->GetPosition());
+        if (p != t.position()) t.SetPosition(p);
         if (!rb->freezeRotation()) t.SetRotation(b->GetAngle() * kRadToDeg);
     }
     impl_->syncing = false;

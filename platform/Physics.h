@@ -7,6 +7,8 @@
 #include "platform/Component.h"
 #include "platform/Vec2.h"
 
+class b2World;
+
 namespace corvana {
 
 class Rigidbody2D;
@@ -74,6 +76,9 @@ public:
     void Refilter(GameObject& obj);
     /// The object (or an ancestor) was moved by code: its bodies follow at the next step.
     void MarkMoved(GameObject& obj);
+
+    /// The Box2D world underneath, for benchmarks that compare against it.
+    b2World* native();
 
     // Used by the components.
     struct Impl;
