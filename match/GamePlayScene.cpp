@@ -29,6 +29,7 @@
 #include "mechanics/PlayerController.h"
 #include "mechanics/PlayerState.h"
 #include "platform/Camera.h"
+#include "shell/SessionVars.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Ui.h"
@@ -216,7 +217,8 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     roster.players = &players;
     roster.timeoutButton = &timeoutButton;
     roster.gameController = &gc;
-    GameObject& bar = AddPanel(engine, "HydrationBar", root, {0, 0}, {200, 180}, {240, 24}, Color::RGB(0, 0, 255));
+    // Under the pause button, clear of the on-screen move buttons.
+    GameObject& bar = AddPanel(engine, "HydrationBar", root, {0, 1}, {200, -150}, {240, 24}, Color::RGB(0, 0, 255));
     roster.hydrationBarFill = bar.GetComponent<Image>();
     roster.hydrationWarning = message("HydrationWarning", "体力不足", {0, 300});
     roster.ani_icon = &AddPanel(engine, "TimeoutPointer", root, {1, 1}, {-120, -170}, {60, 60}, Color::RGB(255, 255, 0));
@@ -239,9 +241,29 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
 
 namespace {
 
-ComputerAI& AddBrain(CharacterParts& self, CharacterParts& other, GameController& gc, GameComputer* director) {
+/// The autoplay brain on the user's side reads the difficulty director too,
+/// but the director's handicaps are the computer's: they hold the computer
+/// back so the user can win (in the scrimmage it stops shooting altogether
+/// near the end). Obeyed by the user's side, they would stall the match.
+class UserSideBrainHooks : public CharacterBrainHooks {
+public:
+    using CharacterBrainHooks::CharacterBrainHooks;
+    std::optional<BrainDirectorValues> Director() const override {
+        std::optional<BrainDirectorValues> v = CharacterBrainHooks::Director();
+        if (v) {
+            v->neverShoot = false;
+            v->canWin = true;
+        }
+        return v;
+    }
+};
+
+ComputerAI& AddBrain(CharacterParts& self, CharacterParts& other, GameController& gc, GameComputer* director,
+                     bool userSide) {
     auto& ai = self.root->AddComponent<ComputerAI>();
-    auto hooks = std::make_unique<CharacterBrainHooks>(*self.controller, director);
+    std::unique_ptr<CharacterBrainHooks> hooks =
+        userSide ? std::make_unique<UserSideBrainHooks>(*self.controller, director)
+                 : std::make_unique<CharacterBrainHooks>(*self.controller, director);
     Ref<GameController> match(gc);
     hooks->currentHalf = [match] { return match ? match->GetCurrentHalf() : 1; };
     hooks->ballSecondsAlive = [](const GameObject& b) {
@@ -282,6 +304,9 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
     s2.shootTarget = court.left.shootTarget;
     s2.defendedHoop = court.right.hoop;
     s2.match = &gc;
+    // Away colours until the look tables dress both players.
+    s2.look.jersey = Color::RGB(40, 90, 200);
+    s2.look.shorts = Color::RGB(30, 70, 170);
     CharacterParts p1 = MakeCharacter(engine, s1);
     CharacterParts p2 = MakeCharacter(engine, s2);
     LinkOpponents(p1, p2);
@@ -289,24 +314,18 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
         if (self->lowZone && self->middleZone && self->highZone)
             AttachCatchZones(*self->controller, other->controller, *self->lowZone, *self->middleZone,
                              *self->highZone, &court);
-    AddBrain(p2, p1, gc, parts.computer);
-    if (brainOnPlayer1) AddBrain(p1, p2, gc, parts.computer);
+    AddBrain(p2, p1, gc, parts.computer, false);
+    if (brainOnPlayer1) AddBrain(p1, p2, gc, parts.computer, true);
 
     Camera* cam = gc.cameraSinglePlayer ? gc.cameraSinglePlayer->GetComponent<Camera>() : nullptr;
-    if (!brainOnPlayer1) {
-        GameObject& controls = engine.CreateObject("GameControls");
-        controls.AddComponent<GameControls>();
-        auto& jump = controls.AddComponent<JumpButton>();
-        jump.playerController = p1.controller;
-        jump.playerController2 = p2.controller;
-        jump.gameController = &gc;
-        jump.singlePlayerCam = cam;
-        auto& move = controls.AddComponent<MoveButton>();
-        move.playerController = p1.controller;
-        move.playerController2 = p2.controller;
-        move.singlePlayerCam = cam;
-        gc.gameControls = &controls;
-        if (cam) cam->GetComponent<FixedWidthCamera>()->gameControls = controls.GetComponent<GameControls>();
+    if (!brainOnPlayer1 && cam) {
+        // The drawn move and jump buttons, for one person or two on one screen.
+        SessionVars* session = SessionVars::Instance();
+        bool twoPlayers = session && session->twoPlayerMode;
+        ControlsParts controls = MakeGameControls(engine, *cam, p1.controller, p2.controller, &gc, twoPlayers);
+        controls.jump->gameController = &gc;
+        gc.gameControls = &controls.controls->gameObject();
+        cam->GetComponent<FixedWidthCamera>()->gameControls = controls.controls;
     }
     gc.playerController = p1.controller;
     gc.enemyPlayerController = p2.controller;

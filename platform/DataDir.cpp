@@ -32,7 +32,7 @@ std::optional<std::string> DataDir::FromArgs(int argc, const char* const* argv) 
 
 std::string DataDir::Default() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory spec says relative values are to be ignored.
+    // The XDG base directory rules say relative values are to be ignored.
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/corvana";
     const char* home = std::getenv("HOME");
     std::string base = home && *home ? home : "";
