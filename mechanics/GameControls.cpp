@@ -10,6 +10,10 @@
 
 namespace corvana {
 
+void TintButton(Renderer* r, Color c) {
+    if (r) r->color = c.WithAlpha(r->color.a);
+}
+
 void GameControls::Start() {
     for (auto* list : {&moveButtons, &jumpButtons})
         for (size_t i = 0; i < list->size(); ++i)

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Vec2.h"
 
 namespace corvana {
 
@@ -11,6 +12,12 @@ class JumpButton;
 class MatchHooks;
 class MoveButton;
 class PlayerController;
+class Renderer;
+
+/// The tint of a pressed on-screen button.
+inline constexpr Color kPressedGrey = Color::RGB(128, 128, 128);
+/// Tints a button and keeps its own transparency, as a tint on a picture would.
+void TintButton(Renderer* r, Color c);
 
 /// Keeps one of the prepared button sets active (the entry at index 1) and
 /// scales it to the screen for the match camera.

@@ -1,5 +1,6 @@
 #include "mechanics/JumpButton.h"
 
+#include "mechanics/GameControls.h"
 #include "mechanics/PlayerController.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -9,16 +10,6 @@
 #include "platform/Time.h"
 
 namespace corvana {
-
-namespace {
-constexpr Color kPressedGrey = Color::RGB(128, 128, 128);
-
-/// The pressed look tints the button and keeps its own transparency, as a
-/// tint on a picture would.
-void Tint(Renderer* r, Color c) {
-    if (r) r->color = c.WithAlpha(r->color.a);
-}
-}  // namespace
 
 void JumpButton::Start() { UpdatePosition(); }
 
@@ -119,7 +110,7 @@ void JumpButton::ShowPressed(bool pressed) {
         buttonAnimator->SetTrigger(pressed ? "Pressed" : "Normal");
         return;
     }
-    for (Renderer* r : {button, buttonIcon}) Tint(r, pressed ? kPressedGrey : Colors::White);
+    for (Renderer* r : {button, buttonIcon}) TintButton(r, pressed ? kPressedGrey : Colors::White);
 }
 
 }  // namespace corvana

@@ -1,5 +1,6 @@
 #include "mechanics/MoveButton.h"
 
+#include "mechanics/GameControls.h"
 #include "mechanics/PlayerController.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -9,16 +10,6 @@
 #include "platform/Time.h"
 
 namespace corvana {
-
-namespace {
-constexpr Color kPressedGrey = Color::RGB(128, 128, 128);
-
-/// The pressed look tints the button and keeps its own transparency, as a
-/// tint on a picture would.
-void Tint(Renderer* r, Color c) {
-    if (r) r->color = c.WithAlpha(r->color.a);
-}
-}  // namespace
 
 void MoveButton::Start() { UpdatePosition(); }
 
@@ -93,8 +84,8 @@ void MoveButton::ShowLook(int move) {
     }
     const Color left = move == -1 ? kPressedGrey : Colors::White;
     const Color right = move == 1 ? kPressedGrey : Colors::White;
-    for (Renderer* r : {leftButton, leftButtonBG}) Tint(r, left);
-    for (Renderer* r : {rightButton, rightButtonBG}) Tint(r, right);
+    for (Renderer* r : {leftButton, leftButtonBG}) TintButton(r, left);
+    for (Renderer* r : {rightButton, rightButtonBG}) TintButton(r, right);
 }
 
 }  // namespace corvana

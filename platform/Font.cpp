@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "platform/SdlPixels.h"
 
 namespace corvana {
 
@@ -182,19 +183,8 @@ std::shared_ptr<Texture> Font::Render(const std::string& line, int pixelSize) {
         Log::Write("Font: TTF_RenderUTF8_Blended failed: ", TTF_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) {
-        Log::Write("Font: SDL_ConvertSurfaceFormat failed: ", SDL_GetError());
-        return nullptr;
-    }
-    PixelBuffer buf(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&buf.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                    size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    PixelBuffer buf;
+    if (!TakeSurfacePixels(rendered, buf)) return nullptr;
 
     if (impl_->lines.size() >= kMaxCachedLines) {
         auto oldest = std::min_element(impl_->lines.begin(), impl_->lines.end(),

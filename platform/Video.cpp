@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/SdlPixels.h"
 #include "platform/Ui.h"
 
 namespace corvana {
@@ -444,21 +445,7 @@ bool LoadImageFile(const std::string& path, PixelBuffer& out) {
         Log::Write("Video: IMG_Load(", path, ") failed: ", IMG_GetError());
         return false;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Write("Video: SDL_ConvertSurfaceFormat failed: ", SDL_GetError());
-        return false;
-    }
-    PixelBuffer buf(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&buf.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                    size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    out = std::move(buf);
-    return true;
+    return TakeSurfacePixels(loaded, out);
 }
 
 }  // namespace corvana
