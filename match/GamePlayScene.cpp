@@ -33,6 +33,7 @@
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Ui.h"
+#include "shell/SessionVars.h"
 #include "team/Players.h"
 
 namespace corvana {
@@ -334,6 +335,13 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
     return parts;
 }
 
-void BuildGamePlayScene(Engine& engine) { BuildGamePlay(engine); }
+void BuildGamePlayScene(Engine& engine) {
+    GamePlayParts parts = BuildGamePlay(engine);
+    // Loaded straight (no menu before it), the session has no tournament yet;
+    // the scoreboard and the director must read the same one.
+    SessionVars* session = SessionVars::Instance();
+    if (session && !session->currentTournament && parts.tournaments)
+        session->currentTournament = parts.tournaments->GetTournament(Tournaments::GetCurrentTournamentNum());
+}
 
 }  // namespace corvana

@@ -83,6 +83,7 @@ void ComputerAI::Update() {
         jumpButtonLast = jumpButton;
     }
 
+    if (!showInputDebug) return;
     const BrainCharacterState self = Self();
     const int worldMove = static_cast<int>(Side()) * xMovement;
     char buf[160];
@@ -131,7 +132,11 @@ void ComputerAI::FixedUpdate() {
     if (holdJumpButtonUntilPeak) {
         const BrainCharacterState now = Self();
         jumpButton = true;
-        if (now.velocity.y <= -0.1f && now.timeNotGrounded > 0.15f) {
+        secondsHoldingUntilPeak += dt;
+        // A press that came within one step of its release never reached the
+        // character: give the hold up rather than hold the button forever.
+        const bool neverJumped = secondsHoldingUntilPeak > kMaxGroundedPeakHold && now.timeNotGrounded <= 0;
+        if ((now.velocity.y <= -0.1f && now.timeNotGrounded > 0.15f) || neverJumped) {
             jumpButton = false;
             holdJumpButtonUntilPeak = false;
         }
@@ -143,6 +148,7 @@ void ComputerAI::FixedUpdate() {
         jumpButton = false;
         if (pumpFaking) CompletedPumpFake();
     }
+    if (!holdJumpButtonUntilPeak) secondsHoldingUntilPeak = 0;
 }
 
 void ComputerAI::MovementStep() {
@@ -430,6 +436,8 @@ bool ComputerAI::IsReasonableShotDistance(float d) const {
 
 void ComputerAI::GotBall() {
     const BrainCharacterState self = Self();
+    // Every possession may end in an emergency shot, not only the first of a play.
+    shotEmergencyShot = false;
     numStepBacks = 0;
     numPumpFakes = 0;
     lastMoveWasStepback = Roll() >= 50;

@@ -37,8 +37,10 @@ public:
 
     // ---- fields (public: the match director and tests read them) ----
     Ref<PlayerState> opponentState;
-    /// Debug read-out, rewritten each frame; shown by the scene if it wants.
+    /// Debug read-out, rewritten each frame while showInputDebug is set (a
+    /// developer label that shows it turns it on; formatting it costs).
     std::string inputDebug;
+    bool showInputDebug = false;
     int xMovement = 0;  ///< in the attacking frame
     float xMovementChangeUpdateFreq = 0.15f;
     float xMovementChangeUpdateTimer = 0;
@@ -46,6 +48,10 @@ public:
     bool jumpButton = false, jumpButtonLast = false;
     float secondsToHoldJumpButton = 0;
     bool holdJumpButtonUntilPeak = false;
+    /// How long the button has been held for a jump that should peak; a hold
+    /// whose jump never starts is let go (kMaxGroundedPeakHold).
+    float secondsHoldingUntilPeak = 0;
+    static constexpr float kMaxGroundedPeakHold = 0.3f;
     float timeToWaitBeforeCanMove = 0.55f;
     float shootCurrentDestination = 0;
     float secondsTravelingToCurrentShootDest = 0;

@@ -172,11 +172,13 @@ void Engine::RunFixedStep() {
 }
 
 void Engine::RunPendingStarts() {
-    size_t n = componentOrder_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = componentOrder_[i];
-        if (!c || c->destroyed_ || c->started_ || !c->awoken_ || !c->enabled_) continue;
-        if (c->owner_->markedForDestroy_ || !c->owner_->activeInHierarchy()) continue;
+    if (pendingStarts_.empty()) return;
+    // Components enabled during these handlers start at the next pass.
+    auto due = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto [id, c] : due) {
+        if (!IsAlive(id) || c->destroyed_ || c->started_ || !c->awoken_ || !c->enabled_) continue;
+        if (c->owner_->markedForDestroy_ || !c->owner_->activeInHierarchy()) continue;  // queued again when shown
         c->started_ = true;
         c->Start();
     }
@@ -194,6 +196,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     return ref;
 }
@@ -212,6 +215,7 @@ void Engine::ActivateComponent(Component& c) {
     if (c.destroyed_ || c.owner_->markedForDestroy_) return;
     if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy()) {
         c.enableCalled_ = true;
+        if (!c.started_) pendingStarts_.push_back({c.id_, &c});
         c.OnEnable();
     }
 }

@@ -252,6 +252,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Component*> componentOrder_;
+    std::vector<std::pair<uint64_t, Component*>> pendingStarts_;  // enabled, not yet started
     std::unordered_set<uint64_t> alive_;
     std::vector<GameObject*> toDestroy_;
     std::vector<Component*> componentsToDestroy_;

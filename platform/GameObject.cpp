@@ -80,6 +80,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
     }
     owner_.parent_ = np;
     if (np) np->children_.push_back(&owner_);
+    owner_.RecomputeActive();
     if (keepWorldPosition) {
         localPosition_ = np ? np->transform_.InverseTransformPoint(worldPos) : worldPos;
         localRotation_ = worldRot - (np ? np->transform_.rotation() : 0.f);
@@ -118,17 +119,17 @@ void GameObject::SetLayer(int layer) {
     engine_.OnLayerChanged(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::RecomputeActive() {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto* child : children_) child->RecomputeActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     active_ = active;
-    if (was != activeInHierarchy()) engine_.OnActiveChanged(*this, was);
+    RecomputeActive();
+    if (was != activeInHierarchy_) engine_.OnActiveChanged(*this, was);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

@@ -77,7 +77,8 @@ public:
     void SetLayer(int layer);
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    /// Active itself and under active parents (kept up to date on every change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -147,6 +148,7 @@ private:
     friend class Component;
     GameObject(Engine& engine, uint64_t id, std::string name);
     void Attach(std::unique_ptr<Component> c);
+    void RecomputeActive();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -160,6 +162,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;
     bool keepAcrossLoads_ = false;
     GameObject* parent_ = nullptr;

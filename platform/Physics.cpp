@@ -33,6 +33,7 @@ struct Collider2D::FixtureData {
     b2Body* ownBody = nullptr;      // an implicit static body when no rigid body holds the collider
     Rigidbody2D* holder = nullptr;  // the rigid body the fixture hangs on, if any
     bool shapeDirty = false;
+    Vec2 builtScale{1, 1};  // the object's scale when the shape was made
 };
 
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -44,6 +45,15 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     bool syncing = false;
+    // Objects moved by code since the last sync; their bodies and shapes
+    // follow before the next step or query.
+    std::unordered_set<uint64_t> moved;
+
+    bool MovedOrUnderMoved(GameObject& o) const {
+        for (GameObject* a = &o; a; a = a->parent())
+            if (moved.count(a->Id())) return true;
+        return false;
+    }
 
     struct Pair {
         Collider2D* a;
@@ -277,6 +287,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 void PhysicsWorld::ResetLayers() { impl_->Reset(); }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
+    const_cast<PhysicsWorld*>(this)->SyncTransforms();  // see objects where code just put them
     struct Query : b2QueryCallback {
         std::vector<b2Fixture*> found;
         bool ReportFixture(b2Fixture* f) override {
@@ -315,29 +326,35 @@ void PhysicsWorld::Refilter(GameObject& obj) {
 }
 
 void PhysicsWorld::MarkMoved(GameObject& obj) {
-    if (impl_->syncing) return;
-    auto visit = [&](auto& self, GameObject& o) -> void {
-        for (auto& comp : o.components()) {
-            if (auto* c = dynamic_cast<Collider2D*>(comp.get())) {
-                auto* d = c->data();
-                if (d && d->fixture && d->holder && &d->holder->gameObject() != &c->gameObject()) d->shapeDirty = true;
-                if (d && d->ownBody) d->ownBody->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
-            } else if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get())) {
-                if (rb->data() && rb->data()->body)
-                    rb->data()->body->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
-            }
+    if (!impl_->syncing) impl_->moved.insert(obj.Id());
+}
+
+void PhysicsWorld::SyncTransforms() {
+    Impl& w = *impl_;
+    if (!w.moved.empty()) {
+        auto pose = [](b2Body* b, GameObject& o) {
+            b->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
+        };
+        for (Rigidbody2D* rb : w.bodies)
+            if (rb->data()->body && w.MovedOrUnderMoved(rb->gameObject())) pose(rb->data()->body, rb->gameObject());
+        for (Collider2D* c : w.colliders) {
+            auto* d = c->data();
+            if (!d->fixture || !w.MovedOrUnderMoved(c->gameObject())) continue;
+            if (d->ownBody) pose(d->ownBody, c->gameObject());
+            bool onChild = d->holder && &d->holder->gameObject() != &c->gameObject();
+            // A child moves against its body; any collider may have been rescaled.
+            if (onChild || c->transform().lossyScale() != d->builtScale) d->shapeDirty = true;
         }
-        for (auto* k : o.children()) self(self, *k);
-    };
-    visit(visit, obj);
+        w.moved.clear();
+    }
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        Collider2D* c = w.colliders[i];
+        if (c->data()->shapeDirty) c->Rebuild();
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
-    // Child colliders moved against their body get their shape rebuilt.
-    for (size_t i = 0; i < impl_->colliders.size(); ++i) {
-        Collider2D* c = impl_->colliders[i];
-        if (c->data()->shapeDirty) c->Rebuild();
-    }
+    SyncTransforms();
     impl_->world.Step(dt, velocityIterations, positionIterations);
     impl_->syncing = true;
     for (Rigidbody2D* rb : impl_->bodies) {
@@ -463,9 +480,13 @@ void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
     else
         data_->body->ApplyAngularImpulse(torque, true);
 }
-Vec2 Rigidbody2D::position() const { return data_->body ? V2(data_->body->GetPosition()) : transform().position(); }
+Vec2 Rigidbody2D::position() const {
+    if (!data_->body) return transform().position();
+    Engine::Current().physics().SyncTransforms();  // a teleport by code shows at once
+    return V2(data_->body->GetPosition());
+}
 void Rigidbody2D::MovePosition(Vec2 p) {
-    transform().SetPosition(p);  // the body follows through MarkMoved
+    transform().SetPosition(p);  // the body follows before the next step or query
 }
 float Rigidbody2D::rotation() const {
     return data_->body ? data_->body->GetAngle() * kRadToDeg : transform().rotation();
@@ -568,6 +589,7 @@ void Collider2D::Rebuild() {
     }
 
     Vec2 scale = transform().lossyScale();
+    data_->builtScale = scale;
     Vec2 absScale{std::fabs(scale.x), std::fabs(scale.y)};
     Vec2 worldCentre = transform().TransformPoint(offset_);
     Vec2 local = Rotate(worldCentre - bodyPos, -bodyRot);
@@ -617,6 +639,7 @@ void Collider2D::SetBounciness(float b) {
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
+    Engine::Current().physics().SyncTransforms();
     return data_->fixture && data_->fixture->TestPoint(B2(p));
 }
 Vec2 Collider2D::WorldCentre() const { return transform().TransformPoint(offset_); }

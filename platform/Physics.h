@@ -74,8 +74,11 @@ public:
 
     /// Re-filters the contacts of the object's colliders after a layer change.
     void Refilter(GameObject& obj);
-    /// The object (or an ancestor) was moved by code: its bodies follow at the next step.
+    /// The object was moved, turned or scaled by code: its bodies and shapes
+    /// (and its descendants') follow before the next step or query.
     void MarkMoved(GameObject& obj);
+    /// Brings bodies and shapes to where code moved their objects.
+    void SyncTransforms();
 
     /// The Box2D world underneath, for benchmarks that compare against it.
     b2World* native();

@@ -138,7 +138,9 @@ int RunGame(const GameOptions& o) {
     config.dataDir = ResolveDataDir(o);
     config.seed = o.seed ? o.seed : SeedFromClock();
     if (!config.dataDir.empty()) Log::OpenFile(config.dataDir + "/corvana.log");
-    if (o.headless && o.autoplay) return RunAutoplay(o, config.dataDir, config.seed);
+    // An autoplay match starts from a fresh in-memory store unless a data
+    // directory is named, so the same seed repeats exactly from run to run.
+    if (o.headless && o.autoplay) return RunAutoplay(o, o.dataDir.empty() ? std::string() : config.dataDir, config.seed);
     Engine engine(config);
     if (!o.screenshot.empty()) return RunScreenshot(engine, o);
     if (o.headless) return RunHeadless(engine, o);

@@ -153,8 +153,14 @@ TEST_F(ComputerOffense, HardModePumpFakeOnAnOpenUserBecomesAShotHeldToThePeak) {
     UserAtDistance(8);  // very far in front: open
     Random::QueueInts({0, 10});
     ai->Shoot();
-    Seconds(1);
-    EXPECT_EQ(ai->numPumpFakes, 1);
+    for (int i = 0; i < 100 && !ai->holdJumpButtonUntilPeak; ++i) Steps(1);
+    ASSERT_EQ(ai->numPumpFakes, 1);
+    ASSERT_TRUE(ai->holdJumpButtonUntilPeak);
+    // The converted shot's jump is on its way up: keep holding.
+    hooks->self.grounded = false;
+    hooks->self.timeNotGrounded = 0.05f;
+    hooks->self.velocity.y = 2.f;
+    Seconds(0.5f);
     EXPECT_TRUE(ai->holdJumpButtonUntilPeak);
     EXPECT_TRUE(hooks->releases.empty());
 
@@ -165,6 +171,19 @@ TEST_F(ComputerOffense, HardModePumpFakeOnAnOpenUserBecomesAShotHeldToThePeak) {
     Steps(2);
     EXPECT_EQ(hooks->releases.size(), 1u);
     EXPECT_FALSE(ai->holdJumpButtonUntilPeak);
+}
+
+TEST_F(ComputerOffense, AHoldForAJumpThatNeverStartsIsLetGo) {
+    HoldStill();
+    ai->defeatJoeOffense = true;
+    UserAtDistance(8);
+    Random::QueueInts({0, 10});
+    ai->Shoot();
+    for (int i = 0; i < 100 && !ai->holdJumpButtonUntilPeak; ++i) Steps(1);
+    ASSERT_TRUE(ai->holdJumpButtonUntilPeak);
+    Seconds(ComputerAI::kMaxGroundedPeakHold + 0.1f);  // still on the ground
+    EXPECT_FALSE(ai->holdJumpButtonUntilPeak);
+    EXPECT_EQ(hooks->releases.size(), 1u);
 }
 
 TEST_F(ComputerOffense, PumpFakeConversionRules) {

@@ -195,6 +195,25 @@ TEST_F(PhysicsFixture, ChildCollidersBelongToTheParentBodyAndKeepTheirTag) {
     EXPECT_NEAR(hand.transform().position().x, player.transform().position().x, 1e-4f);
 }
 
+TEST_F(PhysicsFixture, ShapesFollowTheScaleOfTheirObject) {
+    // A character's own box must grow with the player's size, hidden or not.
+    GameObject& player = engine.CreateObject("Player");
+    player.AddComponent<Rigidbody2D>().SetGravityScale(0);
+    auto& box = player.AddComponent<BoxCollider2D>(Vec2{1, 2});
+    GameObject& child = engine.CreateObject("Zone", &player);
+    auto& zone = child.AddComponent<CircleCollider2D>(0.5f, Vec2{}, true);
+    EXPECT_FALSE(box.OverlapPoint({0, 1.5f}));
+    player.SetActive(false);
+    player.SetActive(true);
+    player.transform().SetLocalScale({1.6f, 1.6f});
+    EXPECT_TRUE(box.OverlapPoint({0, 1.5f}));
+    EXPECT_TRUE(zone.OverlapPoint({0, 0.75f}));
+    Steps(1);
+    EXPECT_TRUE(box.OverlapPoint({0, 1.5f}));
+    player.transform().SetLocalScale({1, 1});
+    EXPECT_FALSE(box.OverlapPoint({0, 1.5f}));
+}
+
 TEST_F(PhysicsFixture, SolidContactsReportEnterAndBallRestsOnTheFloor) {
     GameObject& floor = engine.CreateObject("Floor");
     floor.SetTag("Ground");
