@@ -169,7 +169,9 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
                                             Color::RGB(40, 120, 200));
     TimeoutButton& timeoutButton = timeoutButtonObj.AddComponent<TimeoutButton>();
     gc.timeoutButton = &timeoutButton;
+    AddText(engine, "Label", &timeoutButtonObj, {0.5f, 0.5f}, {0, 0}, {180, 80}, 40).text = "暂停";
     gc.pauseButton = &AddPanel(engine, "PauseButton", root, {0, 1}, {90, -90}, {100, 80}, Color::RGB(60, 60, 60));
+    AddText(engine, "Label", gc.pauseButton.Get(), {0.5f, 0.5f}, {0, 0}, {100, 80}, 40).text = "II";
     gc.pauseDialog = &AddPanel(engine, "PauseDialog", root, {0.5f, 0.5f}, {0, 0}, {800, 500}, Color::RGB(0, 0, 0, 200));
     gc.pauseDialog->SetActive(false);
     gc.pauseSkipButton = &AddPanel(engine, "SkipButton", gc.pauseDialog.Get(), {0.5f, 0.5f}, {0, -60}, {300, 80},

@@ -62,6 +62,9 @@ void StartScene(Engine& engine, const GameOptions& o) {
         engine.LoadScene(kStartupScene);
         return;
     }
+    // The start-up scene makes the session state and the services; a run
+    // that skips it makes them here, as they would be by then.
+    if (first != kStartupScene) CreateRunLongObjects(engine);
     engine.LoadScene(first);
 }
 

@@ -26,16 +26,7 @@ GameObject& AddLabel(Engine& engine, const std::string& canvasName, const std::s
 }
 
 void BuildStartup(Engine& engine) {
-    GameObject& session = engine.CreateObject("SessionVars");
-    session.SetTag(SessionVars::TAG);
-    session.AddComponent<SessionVars>();
-
-    // Run-long services live from the first scene on; each keeps itself across loads.
-    engine.CreateObject("SDKUseUI").AddComponent<SDKUseUI>();
-    engine.CreateObject("PlayFabManager").AddComponent<PlayFabManager>();
-    GameObject& sounds = engine.CreateObject(GameSounds::OBJECT_NAME);
-    sounds.SetTag(GameSounds::TAG);  // the duplicate check counts tagged objects
-    sounds.AddComponent<GameSounds>();
+    CreateRunLongObjects(engine);
 
     GameObject& hint = AddLabel(engine, "Canvas", "HintMsg", "加载中...");
     LoadApp& loadApp = engine.CreateObject("LoadApp").AddComponent<LoadApp>();
@@ -48,6 +39,19 @@ void RegisterPlaceholder(Engine& engine, const std::string& name) {
 }
 
 }  // namespace
+
+void CreateRunLongObjects(Engine& engine) {
+    GameObject& session = engine.CreateObject("SessionVars");
+    session.SetTag(SessionVars::TAG);
+    session.AddComponent<SessionVars>();
+
+    // Run-long services live from the first scene on; each keeps itself across loads.
+    engine.CreateObject("SDKUseUI").AddComponent<SDKUseUI>();
+    engine.CreateObject("PlayFabManager").AddComponent<PlayFabManager>();
+    GameObject& sounds = engine.CreateObject(GameSounds::OBJECT_NAME);
+    sounds.SetTag(GameSounds::TAG);  // the duplicate check counts tagged objects
+    sounds.AddComponent<GameSounds>();
+}
 
 void RegisterShellScenes(Engine& engine) {
     // The SDK overlay's focus-loss and quit saves store the app data record.
