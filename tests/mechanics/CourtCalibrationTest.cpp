@@ -7,6 +7,7 @@
 
 #include "mechanics/Ball.h"
 #include "mechanics/Court.h"
+#include "mechanics/Shooter.h"
 #include "mechanics/CourtLayout.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -56,6 +57,7 @@ struct Shot {
     float distance;
     float arch;
     float releaseY;
+    Vec2 factors{1, 1};  ///< the release timing's factors on the launch velocity
 };
 
 // Flies one shot on a fresh court; returns whether the attacked basket counted it.
@@ -69,6 +71,7 @@ bool Scores(const Shot& s, std::string* why = nullptr) {
     Vec2 release{hoop.x - toward * s.distance, s.releaseY};
     Vec2 v = IdealJumpShot(release, side.shootTarget->transform().position(), s.distance, s.arch,
                            std::fabs(engine.physics().gravity().y));
+    v = {v.x * s.factors.x, v.y * s.factors.y};
     GameObject& ball = court.SpawnBall(release);
     engine.Frame(0);  // the body exists from the first frame
     auto* rb = ball.GetComponent<Rigidbody2D>();
@@ -114,6 +117,25 @@ TEST(CourtCalibrationTest, IdealJumpShotsScoreFromEverySpot) {
         }
     }
     EXPECT_EQ(misses, 0);
+}
+
+// A hopeless shot the computer spoils (thrown long, or high and short)
+// never goes in; a person's early release, thrown with the factors its roll
+// gives, misses a good part of the time from a spread of spots.
+TEST(CourtCalibrationTest, SpoiledShotsNeverScoreAndEarlyReleasesOftenMiss) {
+    using namespace CourtLayout;
+    for (Vec2 spoiled : {Vec2{1.45f, 1.45f}, Vec2{0.45f, 1.25f}})
+        for (float d : {3.f, 5.f, 7.f, 9.f})
+            EXPECT_FALSE(Scores({true, d, 72.f, kNominalReleaseY, spoiled}))
+                << "spoiled (" << spoiled.x << ", " << spoiled.y << ") from " << d;
+    int shots = 0, made = 0;
+    for (int roll = 0; roll < 100; roll += 5)
+        for (float d : {3.f, 5.f, 7.f, 9.f}) {
+            Shot s{roll % 10 == 5, d, 72.f, kNominalReleaseY, Shooter::ReleaseFactors(false, false, true, roll)};
+            ++shots;
+            if (Scores(s)) ++made;
+        }
+    EXPECT_LE(made * 5, shots * 4) << made << " of " << shots << " early releases went in";
 }
 
 // Balls dropping straight through the ring at the fastest speeds of play are
