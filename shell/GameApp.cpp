@@ -30,29 +30,6 @@ std::string ResolveDataDir(const GameOptions& o) {
     return !dir.empty() && DataDir::Ensure(dir) ? dir : std::string();
 }
 
-// The sales channel of this build: --channel, else "channel" in settings.json
-// of the data directory, else none (a plain build).
-std::string ChannelSetting(const GameOptions& o, const std::string& dataDir) {
-    if (!o.channel.empty()) return o.channel;
-    if (dataDir.empty()) return {};
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto settings = ParseJson(text.str());
-    if (!settings || !settings->is_object()) {
-        Log::Write("settings.json: not a JSON object; using defaults");
-        return {};
-    }
-    auto it = settings->find("channel");
-    if (it == settings->end()) return {};
-    if (!it->is_string()) {
-        Log::Write("settings.json: \"channel\" is not a string; ignored");
-        return {};
-    }
-    return it->get<std::string>();
-}
-
 void StartScene(Engine& engine, const GameOptions& o) {
     PublisherSdk::SetChannel(ChannelSetting(o, engine.config().dataDir));
     RegisterShellScenes(engine);
@@ -120,8 +97,6 @@ int RunHeadless(Engine& engine, const GameOptions& o) {
     return 0;
 }
 
-}  // namespace
-
 int RunAutoplay(const GameOptions& o, const std::string& dataDir, uint64_t seed) {
     MatchRunOptions run;
     if (!o.mode.empty()) run.mode = o.mode;
@@ -133,6 +108,29 @@ int RunAutoplay(const GameOptions& o, const std::string& dataDir, uint64_t seed)
     MatchResult result = RunHeadlessMatch(run);
     std::cout << MatchResultToJson(result) << "\n";
     return result.error.empty() ? 0 : 2;
+}
+
+}  // namespace
+
+std::string ChannelSetting(const GameOptions& o, const std::string& dataDir) {
+    if (!o.channel.empty()) return o.channel;
+    if (dataDir.empty()) return {};
+    std::ifstream in(dataDir + "/settings.json");
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    auto settings = ParseJson(text.str());
+    if (!settings || !settings->is_object()) {
+        Log::Write("settings.json: not a JSON object; using defaults");
+        return {};
+    }
+    auto it = settings->find("channel");
+    if (it == settings->end()) return {};
+    if (!it->is_string()) {
+        Log::Write("settings.json: \"channel\" is not a string; ignored");
+        return {};
+    }
+    return it->get<std::string>();
 }
 
 int RunGame(const GameOptions& o) {
