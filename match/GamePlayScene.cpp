@@ -193,16 +193,25 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     gc.tournamentName = &AddText(engine, "TournamentName", root, {0.5f, 1}, {0, -360}, {900, 50}, 32);
     gc.tournamentName->gameObject().SetActive(false);
 
-    GameObject& mainCam = engine.CreateObject("CameraSinglePlayer");
+    auto makeCamera = [&](const char* name) -> GameObject& {
+        GameObject& cam = engine.CreateObject(name);
+        // Hidden while its scene values are set: the camera sizes itself when created.
+        cam.SetActive(false);
+        cam.AddComponent<Camera>().orthographicSize = 5;
+        auto& fixedWidth = cam.AddComponent<FixedWidthCamera>();
+        fixedWidth.screenWidth = 2000;  // the whole court, ends included, on every screen shape
+        fixedWidth.screenWidthForiPhoneX = 2000;
+        cam.SetActive(true);
+        return cam;
+    };
+    GameObject& mainCam = makeCamera("CameraSinglePlayer");
     mainCam.SetTag("MainCamera");
-    // Hidden while its scene values are set: the camera sizes itself when created.
-    mainCam.SetActive(false);
-    mainCam.AddComponent<Camera>().orthographicSize = 5;
-    auto& fixedWidth = mainCam.AddComponent<FixedWidthCamera>();
-    fixedWidth.screenWidth = 2000;  // the whole court, ends included, on every screen shape
-    fixedWidth.screenWidthForiPhoneX = 2000;
-    mainCam.SetActive(true);
     gc.cameraSinglePlayer = &mainCam;
+    // The two-player game shows both people one shared view of the whole
+    // court; the director switches it on in place of the one-player camera.
+    GameObject& sharedCam = makeCamera("CameraPlayer1");
+    sharedCam.SetActive(false);
+    gc.cameraPlayer1 = &sharedCam;
 
     VoiceOvers& voice = engine.CreateObject("VoiceOvers").AddComponent<VoiceOvers>();
     gc.voiceOvers = &voice;
@@ -325,7 +334,9 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
         // The drawn move and jump buttons, for one person or two on one screen.
         SessionVars* session = SessionVars::Instance();
         bool twoPlayers = session && session->twoPlayerMode;
-        ControlsParts controls = MakeGameControls(engine, *cam, p1.controller, p2.controller, &gc, twoPlayers);
+        // Under the camera that the director shows for this kind of game.
+        Camera* shown = twoPlayers && gc.cameraPlayer1 ? gc.cameraPlayer1->GetComponent<Camera>() : cam;
+        ControlsParts controls = MakeGameControls(engine, *shown, p1.controller, p2.controller, &gc, twoPlayers);
         controls.jump->gameController = &gc;
         gc.gameControls = &controls.controls->gameObject();
         cam->GetComponent<FixedWidthCamera>()->gameControls = controls.controls;

@@ -17,9 +17,7 @@
 
 namespace corvana {
 
-namespace {
-
-bool SetUpSession(SessionVars& s, const std::string& mode) {
+bool SetUpMatchSession(SessionVars& s, const std::string& mode) {
     if (mode == "tournament" || mode == "live") return true;
     if (mode == "practice") {
         s.goToPractice = true;
@@ -37,8 +35,6 @@ bool SetUpSession(SessionVars& s, const std::string& mode) {
     return false;
 }
 
-}  // namespace
-
 MatchResult RunHeadlessMatch(const MatchRunOptions& options) {
     MatchResult result;
     result.mode = options.mode;
@@ -51,7 +47,7 @@ MatchResult RunHeadlessMatch(const MatchRunOptions& options) {
     Stats::ResetMatchCounters();
 
     SessionVars& session = engine.CreateObject("SessionVars").AddComponent<SessionVars>();
-    if (!SetUpSession(session, options.mode)) {
+    if (!SetUpMatchSession(session, options.mode)) {
         result.error = "unknown mode: " + options.mode;
         return result;
     }

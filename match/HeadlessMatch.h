@@ -41,6 +41,12 @@ struct MatchResult {
     int numRebounds = 0, numBlocks = 0, numSteals = 0, numSeconds = 0;
 };
 
+class SessionVars;
+
+/// Sets the session's match flags for a mode ("tournament", "live",
+/// "practice", "scrimmage", "twoplayer"); false for an unknown mode.
+bool SetUpMatchSession(SessionVars& session, const std::string& mode);
+
 /// Builds the gameplay scene in a headless engine, lets the computer's brain
 /// drive both sides (timeouts and halftime are left at once), and runs until
 /// the match is over or the time cap is reached.

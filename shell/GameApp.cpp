@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "career/Tournaments.h"
 #include "match/HeadlessMatch.h"
 #include "platform/Audio.h"
 #include "platform/DataDir.h"
@@ -16,6 +17,7 @@
 #include "platform/PublisherSdk.h"
 #include "platform/Video.h"
 #include "shell/Scenes.h"
+#include "shell/SessionVars.h"
 
 namespace corvana {
 namespace {
@@ -41,7 +43,13 @@ void StartScene(Engine& engine, const GameOptions& o) {
     }
     // The start-up scene makes the session state and the services; a run
     // that skips it makes them here, as they would be by then.
-    if (first != kStartupScene) CreateRunLongObjects(engine);
+    if (first != kStartupScene) {
+        CreateRunLongObjects(engine);
+        // --mode and --tournament pick the match a directly started scene plays.
+        if (!o.mode.empty() && !SetUpMatchSession(*SessionVars::Instance(), o.mode))
+            Log::Write("corvana: unknown mode ", o.mode, "; playing a tournament round");
+        if (o.tournament >= 0) Tournaments::SetCurrentTournamentNum(o.tournament);
+    }
     engine.LoadScene(first);
 }
 

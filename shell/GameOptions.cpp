@@ -74,8 +74,9 @@ std::string GameUsage() {
            "  --frames N           frames before the screenshot (default 90)\n"
            "  --width W --height H window or screenshot size\n"
            "  --channel NAME       publisher sales channel of this build\n"
-           "  --mode NAME          headless match mode\n"
-           "  --tournament N       headless match tournament\n";
+           "  --mode NAME          match mode: tournament, live, practice, scrimmage, twoplayer\n"
+           "                       (with --autoplay, or with --scene GamePlay in a window)\n"
+           "  --tournament N       tournament number of the match\n";
 }
 
 }  // namespace corvana
