@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "match/HeadlessMatch.h"
+#include "match/SoundClips.h"
 
 using namespace corvana;
 
@@ -14,6 +15,8 @@ namespace {
 // wall second.
 void BM_WholeMatch(benchmark::State& state) {
     static constexpr const char* kModes[] = {"tournament", "practice", "twoplayer"};
+    // The game's clips are synthesised once per process; keep that out of the timing.
+    SoundClips::Get(SoundClip{});
     MatchRunOptions options;
     options.mode = kModes[state.range(0)];
     options.frameTime = 1.f / 60.f;
@@ -37,7 +40,7 @@ void BM_WholeMatch(benchmark::State& state) {
     state.counters["finished"] = static_cast<double>(finished) / static_cast<double>(matches);
     state.SetLabel(options.mode);
 }
-BENCHMARK(BM_WholeMatch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeMatch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 

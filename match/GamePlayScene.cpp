@@ -268,6 +268,9 @@ public:
         }
         return v;
     }
+    // The scrimmage's easy-going rules are the computer's; the user's side
+    // plays it like any game (and so goes for the ball the computer keeps).
+    bool InScrimmage() const override { return false; }
 };
 
 ComputerAI& AddBrain(CharacterParts& self, CharacterParts& other, GameController& gc, GameComputer* director,

@@ -21,6 +21,15 @@ void Ball::LookUp() {
 void Ball::Awake() { LookUp(); }
 void Ball::Start() { LookUp(); }
 
+void Ball::FixedUpdate() {
+    // The physics step integrates semi-implicitly, which drops a thrown ball
+    // by g·dt·t/2 below its analytic arc; half a step of gravity on the
+    // launch velocity cancels that, so the ball flies the arc it was given.
+    if (flightCorrected_) return;
+    flightCorrected_ = true;
+    if (rb) rb->SetVelocity(rb->velocity() - Vec2{0, Physics2D::gravity().y * rb->gravityScale() * Time::fixedDeltaTime() / 2});
+}
+
 bool Ball::IsOnLayer(const char* layerName) const {
     return gameObject().layer() == gameObject().engine().physics().NameToLayer(layerName);
 }

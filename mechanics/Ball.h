@@ -57,12 +57,14 @@ public:
     float couldBeStuckOnRimTime = 10;
     bool movedToGetUnstuck = false;
     Rigidbody2D* rb = nullptr;
+    bool flightCorrected_ = false;  ///< the launch's half-step correction is done
     /// Vibration and other match hooks; set by whoever makes the ball.
     CourtHooks* hooks = nullptr;
 
     void Awake() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
     /// Can score from now on: layer "AboveRimBall" and the above-rim timer runs.

@@ -167,7 +167,8 @@ Court::Side BuildSide(Engine& e, GameObject& root, float s) {
     rim.transform().SetPosition(ring);
     for (float dx : {-kRimHalfWidth, kRimHalfWidth}) {
         auto& edge = rim.AddComponent<CircleCollider2D>(kRimEdgeRadius, Vec2{dx, 0});
-        edge.SetFriction(0.3f);
+        edge.SetFriction(kRimFriction);
+        edge.SetBounciness(kRimBounciness);
     }
     side.rim = &rim.AddComponent<Hoop>();
     side.rim->hoopVisual = side.visual;

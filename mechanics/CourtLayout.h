@@ -41,9 +41,13 @@ inline constexpr float kStartPosY = -1.77f;
 /// Centre of the ring: the point distances to the hoop are measured from.
 inline constexpr Vec2 kHoop{7.6f, 1.35f};
 /// Half the ring's width, from the centre to the middle of each rim edge.
-inline constexpr float kRimHalfWidth = 0.55f;
-/// Each rim edge is a small solid circle seen from the side.
-inline constexpr float kRimEdgeRadius = 0.05f;
+inline constexpr float kRimHalfWidth = 0.40f;
+/// Each rim edge is a small solid circle seen from the side: thin and lively,
+/// so a ball that lands short on the front of the ring kicks out rather than
+/// rolling in, while well-timed shots drop clean.
+inline constexpr float kRimEdgeRadius = 0.02f;
+inline constexpr float kRimBounciness = 0.9f;
+inline constexpr float kRimFriction = 0.3f;
 /// Backboard: front face past the ring's centre, thickness and span.
 inline constexpr float kBackboardFrontX = 0.72f;
 inline constexpr float kBackboardThickness = 0.1f;
@@ -56,9 +60,9 @@ inline constexpr float kNetDepth = 0.62f;
 
 /// Aim point of jump shots, relative to the ring's centre: a little above and
 /// behind it, which makes up for the launch formula falling short of targets
-/// above the release point and for the fixed step's drop, so the ball comes
-/// down through the middle of the ring.
-inline constexpr Vec2 kShootTargetOffset{0.f, 0.42f};
+/// above the release point (the ball corrects the fixed step's drop itself),
+/// so well-timed shots come down through the ring from every spot.
+inline constexpr Vec2 kShootTargetOffset{0.06f, 0.175f};
 /// Where the characters' hands release a jump shot, and the band of heights
 /// the calibration covers around it.
 inline constexpr float kNominalReleaseY = 1.f;

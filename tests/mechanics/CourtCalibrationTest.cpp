@@ -121,8 +121,8 @@ TEST(CourtCalibrationTest, IdealJumpShotsScoreFromEverySpot) {
 
 // A hopeless shot the computer spoils (thrown long, or high and short)
 // never goes in; a person's early release, thrown with the factors its roll
-// gives, misses a good part of the time from a spread of spots.
-TEST(CourtCalibrationTest, SpoiledShotsNeverScoreAndEarlyReleasesOftenMiss) {
+// gives, misses most of the time from a spread of spots.
+TEST(CourtCalibrationTest, SpoiledShotsNeverScoreAndEarlyReleasesMostlyMiss) {
     using namespace CourtLayout;
     for (Vec2 spoiled : {Vec2{1.45f, 1.45f}, Vec2{0.45f, 1.25f}})
         for (float d : {3.f, 5.f, 7.f, 9.f})
@@ -135,7 +135,7 @@ TEST(CourtCalibrationTest, SpoiledShotsNeverScoreAndEarlyReleasesOftenMiss) {
             ++shots;
             if (Scores(s)) ++made;
         }
-    EXPECT_LE(made * 5, shots * 4) << made << " of " << shots << " early releases went in";
+    EXPECT_LT(made * 2, shots) << made << " of " << shots << " early releases went in";
 }
 
 // Balls dropping straight through the ring at the fastest speeds of play are
