@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "match/HeadlessMatch.h"
-#include "match/SoundClips.h"
+#include "sound/SoundClips.h"
 
 using namespace corvana;
 

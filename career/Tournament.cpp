@@ -1,13 +1,13 @@
 #include "career/Tournament.h"
 
-#include "career/NotificationSink.h"
+#include "state/NotificationSink.h"
 #include "career/Tournaments.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 #include "team/TeamDetails.h"
 
 namespace corvana {

@@ -5,7 +5,7 @@
 #include "career/ArenaChooser.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 #include "team/Players.h"
 
 namespace corvana {

@@ -3,7 +3,7 @@
 #include "economy/RevenueTracker.h"
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 
 namespace corvana {
 

@@ -2,7 +2,7 @@
 
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 
 namespace corvana {
 

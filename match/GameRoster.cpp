@@ -5,11 +5,11 @@
 
 #include "career/Tournament.h"
 #include "match/GameController.h"
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 #include "match/TimeoutButton.h"
 #include "platform/PrefStore.h"
 #include "platform/Ui.h"
-#include "shell/SessionVars.h"
+#include "state/SessionVars.h"
 #include "team/Player.h"
 #include "team/Players.h"
 

@@ -1,13 +1,13 @@
 #include "match/GameScore.h"
 
 #include "career/Tournament.h"
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 #include "online/PlayFabLeaderboard.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
-#include "shell/SessionVars.h"
+#include "state/SessionVars.h"
 #include "team/TeamDetails.h"
 
 namespace corvana {

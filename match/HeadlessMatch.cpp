@@ -6,14 +6,14 @@
 #include "match/GameController.h"
 #include "match/GamePlayScene.h"
 #include "match/GameScore.h"
-#include "match/Stats.h"
+#include "state/Stats.h"
 #include "mechanics/ComputerAI.h"
 #include "mechanics/PlayerController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
-#include "shell/SessionVars.h"
+#include "state/SessionVars.h"
 
 namespace corvana {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 #include "mechanics/CourtLayout.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"

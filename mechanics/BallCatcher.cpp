@@ -1,9 +1,9 @@
 #include "mechanics/BallCatcher.h"
 
-#include "match/GameSounds.h"
-#include "match/GameVibrations.h"
-#include "match/Stats.h"
-#include "match/VoiceOvers.h"
+#include "sound/GameSounds.h"
+#include "sound/GameVibrations.h"
+#include "state/Stats.h"
+#include "sound/VoiceOvers.h"
 #include "mechanics/Ball.h"
 #include "mechanics/BallVisual.h"
 #include "mechanics/Court.h"

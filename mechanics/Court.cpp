@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 #include "mechanics/Ball.h"
 #include "mechanics/BallVisual.h"
 #include "mechanics/BasketTrigger.h"

@@ -1,6 +1,6 @@
 #include "mechanics/Hoop.h"
 
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 #include "mechanics/Ball.h"
 #include "mechanics/HoopVisual.h"
 #include "platform/Animator.h"

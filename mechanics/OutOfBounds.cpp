@@ -1,6 +1,6 @@
 #include "mechanics/OutOfBounds.h"
 
-#include "match/VoiceOvers.h"
+#include "sound/VoiceOvers.h"
 #include "mechanics/Ball.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/GameSounds.h"
-#include "match/GameVibrations.h"
-#include "match/Stats.h"
-#include "match/VoiceOvers.h"
+#include "sound/GameSounds.h"
+#include "sound/GameVibrations.h"
+#include "state/Stats.h"
+#include "sound/VoiceOvers.h"
 #include "mechanics/Ball.h"
 #include "mechanics/PlayerController.h"
 #include "platform/GameObject.h"

@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Time.h"
-#include "shell/JxUtils.h"
+#include "state/JxUtils.h"
 
 namespace corvana {
 

@@ -17,7 +17,7 @@
 #include "platform/PublisherSdk.h"
 #include "platform/Video.h"
 #include "shell/Scenes.h"
-#include "shell/SessionVars.h"
+#include "state/SessionVars.h"
 
 namespace corvana {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/Currency.h"
-#include "match/MuteButton.h"
-#include "match/Stats.h"
+#include "sound/MuteButton.h"
+#include "state/Stats.h"
 #include "online/EventContrl.h"
 #include "online/SdkController.h"
 #include "online/SocialPlatform.h"
@@ -14,10 +14,10 @@
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
-#include "shell/AppData.h"
-#include "shell/PlayerPrefsHelper.h"
-#include "shell/SessionVars.h"
-#include "shell/TabChanger.h"
+#include "state/AppData.h"
+#include "state/PlayerPrefsHelper.h"
+#include "state/SessionVars.h"
+#include "state/TabChanger.h"
 #include "team/Players.h"
 
 namespace corvana {

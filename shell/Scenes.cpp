@@ -3,14 +3,14 @@
 #include <string>
 
 #include "match/GamePlayScene.h"
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 #include "online/PlayFabManager.h"
 #include "online/SDKUseUI.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
-#include "shell/AppData.h"
+#include "state/AppData.h"
 #include "shell/LoadApp.h"
-#include "shell/SessionVars.h"
+#include "state/SessionVars.h"
 
 namespace corvana {
 namespace {

@@ -7,10 +7,10 @@
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 #include "team/CharacterSprites.h"
 #include "team/Players.h"
-#include "team/SessionClock.h"
+#include "state/SessionClock.h"
 
 namespace corvana {
 

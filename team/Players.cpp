@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/PrefStore.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 
 namespace corvana {
 

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "career/NotificationSink.h"
+#include "state/NotificationSink.h"
 #include "career/Tournament.h"
 #include "career/Tournaments.h"
 #include "platform/Engine.h"

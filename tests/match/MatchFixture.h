@@ -6,13 +6,13 @@
 #include "match/GameController.h"
 #include "match/GamePlayScene.h"
 #include "match/GameScore.h"
-#include "match/Stats.h"
+#include "state/Stats.h"
 #include "online/EventContrl.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
-#include "shell/SessionVars.h"
+#include "state/SessionVars.h"
 
 namespace corvana::testing_match {
 

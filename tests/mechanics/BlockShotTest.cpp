@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "match/Stats.h"
-#include "match/VoiceOvers.h"
+#include "state/Stats.h"
+#include "sound/VoiceOvers.h"
 #include "mechanics/PlayerController.h"
 #include "mechanics/ShotBlocker.h"
 #include "platform/Engine.h"

@@ -1,6 +1,6 @@
 #include "CourtFixture.h"
 
-#include "match/Stats.h"
+#include "state/Stats.h"
 #include "mechanics/BallCatcher.h"
 #include "mechanics/BallVisual.h"
 #include "mechanics/Character.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "match/GameSounds.h"
-#include "match/VoiceOvers.h"
+#include "sound/GameSounds.h"
+#include "sound/VoiceOvers.h"
 #include "mechanics/Ball.h"
 #include "mechanics/Court.h"
 #include "mechanics/CourtLayout.h"

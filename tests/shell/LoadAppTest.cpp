@@ -1,9 +1,9 @@
 #include <functional>
 
 #include "economy/Currency.h"
-#include "shell/AppData.h"
-#include "shell/SessionVars.h"
-#include "shell/ShellFixture.h"
+#include "state/AppData.h"
+#include "state/SessionVars.h"
+#include "support/ShellFixture.h"
 #include "team/Players.h"
 
 namespace corvana::testing {

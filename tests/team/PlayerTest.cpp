@@ -5,7 +5,7 @@
 #include "team/CharacterSprites.h"
 #include "team/Player.h"
 #include "team/Players.h"
-#include "team/SessionClock.h"
+#include "state/SessionClock.h"
 
 namespace corvana {
 namespace {

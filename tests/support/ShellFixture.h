@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "match/Stats.h"
+#include "state/Stats.h"
 #include "online/EventContrl.h"
 #include "online/SdkController.h"
 #include "platform/AnalyticsSink.h"
@@ -19,7 +19,7 @@
 #include "platform/PublisherSdk.h"
 #include "platform/Random.h"
 #include "shell/Scenes.h"
-#include "shell/TabChanger.h"
+#include "state/TabChanger.h"
 
 namespace corvana::testing {
 

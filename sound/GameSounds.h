@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "match/SoundClips.h"
+#include "sound/SoundClips.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/VandrelUtils.h"
+#include "state/VandrelUtils.h"
 
 namespace corvana {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 
 #include "platform/PrefStore.h"
 

@@ -1,5 +1,5 @@
-#include "shell/SessionVars.h"
-#include "shell/ShellFixture.h"
+#include "state/SessionVars.h"
+#include "support/ShellFixture.h"
 
 namespace corvana::testing {
 namespace {

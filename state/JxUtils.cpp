@@ -1,4 +1,4 @@
-#include "shell/JxUtils.h"
+#include "state/JxUtils.h"
 
 #include <charconv>
 #include <cstdint>

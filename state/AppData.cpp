@@ -1,4 +1,4 @@
-#include "shell/AppData.h"
+#include "state/AppData.h"
 
 #include <charconv>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
-#include "shell/GameUtils.h"
+#include "state/GameUtils.h"
 
 namespace corvana::TolvinStudio {
 

@@ -1,6 +1,6 @@
-#include "match/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 #include "platform/Engine.h"
 
 namespace corvana {

@@ -1,4 +1,4 @@
-#include "match/GameSounds.h"
+#include "sound/GameSounds.h"
 
 #include <string_view>
 

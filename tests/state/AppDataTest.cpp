@@ -1,7 +1,7 @@
 #include "online/SDKUseUI.h"
-#include "shell/AppData.h"
-#include "shell/GameUtils.h"
-#include "shell/ShellFixture.h"
+#include "state/AppData.h"
+#include "state/GameUtils.h"
+#include "support/ShellFixture.h"
 
 namespace corvana::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "match/SoundClips.h"
+#include "sound/SoundClips.h"
 
 #include <array>
 #include <cmath>

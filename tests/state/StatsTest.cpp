@@ -1,5 +1,5 @@
-#include "match/Stats.h"
-#include "shell/ShellFixture.h"
+#include "state/Stats.h"
+#include "support/ShellFixture.h"
 
 namespace corvana::testing {
 namespace {

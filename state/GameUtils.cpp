@@ -1,4 +1,4 @@
-#include "shell/GameUtils.h"
+#include "state/GameUtils.h"
 
 #include "platform/Md5.h"
 

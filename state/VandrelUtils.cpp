@@ -1,9 +1,9 @@
-#include "shell/VandrelUtils.h"
+#include "state/VandrelUtils.h"
 
 #include <cstdio>
 
 #include "platform/Log.h"
-#include "shell/JxUtils.h"
+#include "state/JxUtils.h"
 
 namespace corvana {
 

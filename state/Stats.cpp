@@ -1,8 +1,8 @@
-#include "match/Stats.h"
+#include "state/Stats.h"
 
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 
 namespace corvana {
 

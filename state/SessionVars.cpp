@@ -1,12 +1,11 @@
-#include "shell/SessionVars.h"
+#include "state/SessionVars.h"
 
 #include <limits>
 
-#include "career/Tournament.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
-#include "shell/PlayerPrefsHelper.h"
+#include "state/PlayerPrefsHelper.h"
 
 namespace corvana {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
-#include "shell/JxUtils.h"
+#include "state/JxUtils.h"
 
 namespace corvana {
 namespace {

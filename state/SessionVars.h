@@ -4,7 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Ref.h"
-#include "team/SessionClock.h"
+#include "state/SessionClock.h"
 
 namespace corvana {
 

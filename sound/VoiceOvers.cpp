@@ -1,4 +1,4 @@
-#include "match/VoiceOvers.h"
+#include "sound/VoiceOvers.h"
 
 namespace corvana {
 

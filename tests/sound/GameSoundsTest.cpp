@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "match/GameSounds.h"
-#include "match/SoundClips.h"
-#include "match/SoundPlayer.h"
+#include "sound/GameSounds.h"
+#include "sound/SoundClips.h"
+#include "sound/SoundPlayer.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 
