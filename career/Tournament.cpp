@@ -165,7 +165,9 @@ int Tournament::GetSecondsWaited(int timestamp) {
 }
 
 void Tournament::StartWaiting(int timestamp) {
-    if (GetSecondsWaited(timestamp) > 0) return;
+    // Once stamped the wait stays: a second call in the same second, or after
+    // the clock went back, would restart it and queue a second badge.
+    if (PlayerPrefs::GetInt(Key(TOURNAMENT_WAIT_TIMESTAMP)) >= 2) return;
     PlayerPrefsHelper::SetInt(Key(TOURNAMENT_WAIT_TIMESTAMP), timestamp, true);
     GameObject* queueObject = Engine::HasCurrent() ? Engine::Current().Find("NotificationQueue") : nullptr;
     if (!queueObject) return;

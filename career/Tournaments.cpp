@@ -249,7 +249,15 @@ void Tournaments::AddTournament(bool isFemale, const std::string& name, int prer
     tournaments.push_back(std::move(t));
 }
 
-int Tournaments::GetCurrentTournamentNum() { return PlayerPrefs::GetInt(TOURNAMENT_CURRENT_NUM_KEY); }
+int Tournaments::GetCurrentTournamentNum() {
+    const int num = PlayerPrefs::GetInt(TOURNAMENT_CURRENT_NUM_KEY);
+    // A restored or edited store may hold any number; every reader indexes the table with it.
+    if (num < 0 || num >= NUM_TOURNAMENTS) {
+        Log::Write("TOURNAMENT_CURRENT_NUM ", num, " is outside the table; using 0");
+        return 0;
+    }
+    return num;
+}
 
 void Tournaments::SetCurrentTournamentNum(int num) {
     PlayerPrefsHelper::SetInt(TOURNAMENT_CURRENT_NUM_KEY, num, true);

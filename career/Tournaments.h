@@ -31,6 +31,7 @@ public:
     virtual std::shared_ptr<Tournament> GetTournament(int num);
     virtual void InstantiateTournaments();
 
+    /// The selected tournament; a stored number outside the table is logged and reads 0.
     static int GetCurrentTournamentNum();
     static void SetCurrentTournamentNum(int num);
     static int GetNumCompletions(int num);

@@ -134,10 +134,15 @@ void PlayFabLeaderboard::CurrentUserLeaderBoardRankResultHandler(const Leaderboa
         if (result.version != stored) {
             Log::Write("WE HAVE A NEW LEADERBOARD VERSION! AT THIS POINT USERS EVENT_SCORE HAS PROBABLY BEEN RESET TO 0");
             PlayerPrefs::SetInt("LB_VERSION", result.version);
-            PlayerPrefs::SetInt("SHOW_USER_SEASON_RESULTS", 0);
-            PlayerPrefs::SetInt("NEED_TO_START_NEW_SEASON", 1);
             PlayerPrefs::SetInt("ENTRIES_REMAINING", 2);
-            GetCurrentUserLeaderBoardRank(CurrentEventStatName(), true, nullptr);
+            if (PlayerPrefs::GetInt("SHOW_USER_SEASON_RESULTS") == 1) {
+                // An unclaimed result holds a prize: it waits for its claim
+                // rather than giving way to the season that just ended.
+                Log::Write("An unclaimed season result is kept until it is claimed");
+            } else {
+                PlayerPrefs::SetInt("NEED_TO_START_NEW_SEASON", 1);
+                GetCurrentUserLeaderBoardRank(CurrentEventStatName(), true, nullptr);
+            }
             if (auto* manager = PlayFabManager::Instance()) manager->SetUserDataForKey("LB_VERSION", result.version);
         }
     }

@@ -85,6 +85,12 @@ std::string PlayFabManager::GetPlayFabIdForLogin() {
 }
 
 void PlayFabManager::LoginAsGuest(bool createAccount) {
+    // Several screens ask for a login whenever they find none; a second one
+    // sent while the first is on its way would copy and restore twice.
+    if (loginPending_) {
+        Log::Write("LoginAsGuest(): a login is already on its way");
+        return;
+    }
     Backend& client = backend();
     client.SetTitleId(titleId);
     const std::string loginId = GetPlayFabIdForLogin();
@@ -93,12 +99,14 @@ void PlayFabManager::LoginAsGuest(bool createAccount) {
     const DeviceIdKind kind = runtimePlatform == RuntimePlatform::Android  ? DeviceIdKind::Android
                               : runtimePlatform == RuntimePlatform::IPhone ? DeviceIdKind::Ios
                                                                            : DeviceIdKind::Custom;
+    loginPending_ = true;
     client.LoginWithDeviceId(kind, titleId, loginId, createAccount,
                              [this](const LoginResult& r) { LoginReqResult(r); },
                              [this](const BackendError& e) { LoginReqError(e); });
 }
 
 void PlayFabManager::LoginReqResult(const LoginResult& result) {
+    loginPending_ = false;
     PlayerPrefs::SetString("PLAYFAB_RESULT_ID", result.playerId);
     Log::Write("Logged in to the back-end; support id ", result.playerId);
     lastInfoResultPayload = result.info;
@@ -110,6 +118,7 @@ void PlayFabManager::LoginReqResult(const LoginResult& result) {
 }
 
 void PlayFabManager::LoginReqError(const BackendError& error) {
+    loginPending_ = false;
     Log::Write("Error logging in player with custom ID:", error.message);
     if (error.code == Backend::kErrorConnection)
         Log::Write("AN INTERNET CONNECTION IS REQUIRED TO PLAY.");

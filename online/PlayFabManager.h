@@ -34,6 +34,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
     bool IsClientLoggedIn() const;
+    /// Guest login; ignored (logged) while an earlier one has not answered.
     void LoginAsGuest(bool createAccount);
     /// The login id. It is a credential: it is stored, never logged or uploaded.
     std::string GetPlayFabIdForLogin();
@@ -65,6 +66,8 @@ public:
 private:
     void SendUserData(const char* operation, const std::map<std::string, std::string>& data);
     std::unique_ptr<Backend> backend_;
+    /// A login was sent and has not answered yet.
+    bool loginPending_ = false;
 };
 
 }  // namespace corvana

@@ -32,6 +32,46 @@ void PublisherSdk::SetNativeData(const std::string& place, const std::string& js
 void PublisherSdk::SetPageUrl(const std::string& page, const std::string& url) { S().pageUrls[page] = url; }
 void PublisherSdk::SetLinkOpener(std::function<void(const std::string&)> opener) { S().linkOpener = std::move(opener); }
 
+void PublisherSdk::UserClosesMsgAd(const std::string& place) { ReportMsgAdClosed(place); }
+
+int PublisherSdk::MsgAdRequests(const std::string& place) {
+    auto it = S().msgAds.find(place);
+    return it == S().msgAds.end() ? 0 : it->second.requests;
+}
+
+bool PublisherSdk::MsgAdShowing(const std::string& place) {
+    auto it = S().msgAds.find(place);
+    return it != S().msgAds.end() && it->second.showing;
+}
+
+Kq::ScreenRect PublisherSdk::MsgAdRect(const std::string& place) {
+    auto it = S().msgAds.find(place);
+    return it == S().msgAds.end() ? Kq::ScreenRect{} : it->second.rect;
+}
+
+void PublisherSdk::Later(std::function<void()> fn) {
+    if (!Engine::HasCurrent()) {
+        Log::Write("PublisherSdk: no engine to report on; dropped");
+        return;
+    }
+    const uint64_t generation = S().generation;
+    Engine::Current().Post([generation, fn = std::move(fn)] {
+        if (S().generation == generation) fn();
+    }, S().delayFrames);
+}
+
+void PublisherSdk::ReportMsgAdClosed(const std::string& place) {
+    auto it = S().msgAds.find(place);
+    if (it == S().msgAds.end() || it->second.closing) return;
+    it->second.closing = true;
+    Later([place] {
+        MsgAd& ad = S().msgAds[place];
+        ad.showing = false;
+        ad.closing = false;
+        if (auto onClose = ad.onClose) onClose(Kq::ADResult::Success, Kq::ADParam());
+    });
+}
+
 const std::vector<std::string>& PublisherSdk::OpenedAds() { return S().openedAds; }
 bool PublisherSdk::IsOpen(const std::string& place) { return S().open.count(place) != 0; }
 const std::vector<std::string>& PublisherSdk::OpenedLinks() { return S().openedLinks; }
@@ -110,6 +150,26 @@ std::string ADManager::GetNativeData(const std::string& place) const {
     auto it = data.find(place);
     return it == data.end() ? std::string() : it->second;
 }
+
+void ADManager::ShowMsgAD(const std::string& place, const ScreenRect& showRect, const std::vector<ScreenRect>&,
+                          ADCallback onClose, ADCallback onOpen) {
+    auto& ad = PublisherSdk::S().msgAds[place];
+    ++ad.requests;
+    if (!IsAdReady(place)) {
+        PublisherSdk::Later([onOpen = std::move(onOpen)] {
+            if (onOpen) onOpen(ADResult::NotReady, ADParam());
+        });
+        return;
+    }
+    ad.rect = showRect;
+    ad.onClose = std::move(onClose);
+    PublisherSdk::Later([place, onOpen = std::move(onOpen)] {
+        PublisherSdk::S().msgAds[place].showing = true;
+        if (onOpen) onOpen(ADResult::Success, ADParam());
+    });
+}
+
+void ADManager::CloseMSGAD(const std::string& place) { PublisherSdk::ReportMsgAdClosed(place); }
 
 CoreManager& CoreManager::Instance() {
     static CoreManager m;

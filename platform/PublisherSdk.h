@@ -45,6 +45,14 @@ public:
     void OpenYsAdWhenReady(const ScreenRect& rect, const std::string& place);
     /// The native ad record of the place as JSON text (empty when none).
     std::string GetNativeData(const std::string& place) const;
+    /// Shows the self-rendered message ad of the place in showRect (clicks
+    /// count inside clickRects). onOpen reports once it shows (or why not),
+    /// onClose when it goes away, by the user's close or by CloseMSGAD; both
+    /// arrive on later frames.
+    void ShowMsgAD(const std::string& place, const ScreenRect& showRect, const std::vector<ScreenRect>& clickRects,
+                   ADCallback onClose, ADCallback onOpen);
+    /// Takes the message ad of the place away; its close notification follows.
+    void CloseMSGAD(const std::string& place);
 };
 
 /// The SDK's core services.
@@ -118,6 +126,8 @@ public:
     static void SetPageUrl(const std::string& page, const std::string& url);
     /// Replaces how a link is opened (Device::OpenURL unless set).
     static void SetLinkOpener(std::function<void(const std::string& url)> opener);
+    /// The user closes the message ad of the place (its close notification follows).
+    static void UserClosesMsgAd(const std::string& place);
 
     // ---- what the game asked ----
     /// Every OpenAd / OpenYsAd / OpenYsAdWhenReady place, in order.
@@ -128,6 +138,11 @@ public:
     static int ExitDialogOpens();
     static bool ExitRequested();
     static const std::vector<std::string>& ActivityCalls();
+    /// Message ads asked for with ShowMsgAD, and whether one shows now (from
+    /// its open report until its close report) and where.
+    static int MsgAdRequests(const std::string& place);
+    static bool MsgAdShowing(const std::string& place);
+    static Kq::ScreenRect MsgAdRect(const std::string& place);
 
 private:
     friend class Kq::ADManager;
@@ -138,6 +153,13 @@ private:
     struct Scripted {
         Kq::ADResult result;
         bool playAgain;
+    };
+    struct MsgAd {
+        int requests = 0;
+        bool showing = false;
+        bool closing = false;
+        Kq::ScreenRect rect;
+        Kq::ADCallback onClose;
     };
     struct State {
         std::string channel;
@@ -157,10 +179,14 @@ private:
         int exitDialogOpens = 0;
         bool exitRequested = false;
         std::vector<std::string> activityCalls;
+        std::map<std::string, MsgAd> msgAds;
         uint64_t generation = 0;
     };
     static State& S();
     static void OpenLink(const std::string& page);
+    /// Runs fn on a later frame unless the state was reset meanwhile.
+    static void Later(std::function<void()> fn);
+    static void ReportMsgAdClosed(const std::string& place);
 };
 
 }  // namespace corvana

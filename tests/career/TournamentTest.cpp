@@ -237,12 +237,14 @@ TEST_F(TournamentTest, StartingAWaitStampsItOnceAndQueuesTheTourBadge) {
     ASSERT_EQ(queue.added.size(), 1u);
     EXPECT_EQ(queue.added[0], std::make_tuple(1547, NotificationSink::TAB_TOUR, 0));
 
-    // Again in the same second: the same stamp and a second notice.
-    t.StartWaiting(1000);
-    EXPECT_EQ(queue.added.size(), 2u);
-    t.StartWaiting(1200);
-    EXPECT_EQ(queue.added.size(), 2u);
-    EXPECT_EQ(PlayerPrefs::GetInt("TOURNAMENT_WAIT_TIMESTAMP_2"), 1000);
+    // Again in the same second, later, or after the clock went back: the
+    // first stamp stays and no second badge is queued.
+    for (int again : {1000, 1200, 900}) {
+        SCOPED_TRACE(again);
+        t.StartWaiting(again);
+        EXPECT_EQ(queue.added.size(), 1u);
+        EXPECT_EQ(PlayerPrefs::GetInt("TOURNAMENT_WAIT_TIMESTAMP_2"), 1000);
+    }
     EXPECT_EQ(t.GetSecondsWaited(1200), 200);
     EXPECT_EQ(t.GetSecondsWaited(900), -100);
 }

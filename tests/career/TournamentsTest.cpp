@@ -182,7 +182,13 @@ TEST_F(TournamentsTest, SelectedTournamentAndBadNumbers) {
     Tournaments::SetCurrentTournamentNum(42);
     EXPECT_EQ(PlayerPrefs::GetInt("TOURNAMENT_CURRENT_NUM"), 42);
     EXPECT_EQ(Tournaments::GetCurrentTournamentNum(), 42);
-    // A corrupt stored number must not read outside the table.
+    // A restored or edited store: out of the table reads 0 (logged), the edges stay.
+    for (auto [stored, read] : {std::pair{125, 125}, {126, 0}, {-1, 0}, {100000, 0}}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt("TOURNAMENT_CURRENT_NUM", stored);
+        EXPECT_EQ(Tournaments::GetCurrentTournamentNum(), read);
+    }
+    // Nor may a bad number handed to the table read outside it.
     EXPECT_EQ(table.GetTournament(126)->num, 0);
     EXPECT_EQ(table.GetTournament(-3)->num, 0);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "online/OnlineFixture.h"
+#include "online/TimeUntilLeaderboardReset.h"
+#include "platform/Ui.h"
 
 namespace corvana::testing {
 namespace {
@@ -88,12 +90,31 @@ TEST_F(LeaderboardTest, SeasonChangeStoresLastSeasonsResultAndRefillsEntries) {
     EXPECT_DOUBLE_EQ(PlayFabLeaderboard::leaderboardNextReset, kStart + 9 * kDay);
     EXPECT_FALSE(PlayFabLeaderboard::DidWeReachNextResetTimeSinceLogin());
 
-    // A new version seen before the claim clears the unclaimed results.
+    // A new version seen before the claim keeps the unclaimed result, even
+    // when the player also scored in the season that just ended.
+    manager->UpdateStat("EVENT_SCORE_3", 120);
+    Frames(3);
     b.ResetStatistic("EVENT_SCORE_3");
+    PlayerPrefs::SetInt("ENTRIES_REMAINING", 0);
     PlayFabLeaderboard::GetCurrentUserLeaderBoardRank("EVENT_SCORE_3", false, nullptr);
     Frames(6);
     EXPECT_EQ(PlayerPrefs::GetInt("LB_VERSION"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("SHOW_USER_SEASON_RESULTS"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("ENTRIES_REMAINING"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("SHOW_USER_SEASON_RESULTS"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SEASON_COMPLETED_POS"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SEASON_COMPLETED_SCORE"), 450);
+    EXPECT_EQ(PlayerPrefs::GetInt("NEED_TO_START_NEW_SEASON"), 0);
+
+    // Once claimed, the next season starts its cycle as usual.
+    PlayerPrefs::SetInt("SHOW_USER_SEASON_RESULTS", 0);
+    manager->UpdateStat("EVENT_SCORE_3", 75);
+    Frames(3);
+    b.ResetStatistic("EVENT_SCORE_3");
+    PlayFabLeaderboard::GetCurrentUserLeaderBoardRank("EVENT_SCORE_3", false, nullptr);
+    Frames(6);
+    EXPECT_EQ(PlayerPrefs::GetInt("LB_VERSION"), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("SHOW_USER_SEASON_RESULTS"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("SEASON_COMPLETED_SCORE"), 75);
 }
 
 TEST_F(LeaderboardTest, NextResetFix) {
@@ -187,6 +208,77 @@ TEST_F(LeaderboardTest, ResetReachedBeforeAnyReply) {
     engine->RunFor(10.5f);
     EXPECT_TRUE(PlayFabLeaderboard::DidWeReachNextResetTimeSinceLogin())
         << "with no server time yet, true once more than 10 s were counted";
+}
+
+struct DisableProbe : Component {
+    int disabled = 0;
+    DisableProbe() { OnMessage("DisableButton", [this] { ++disabled; }); }
+};
+
+TEST_F(LeaderboardTest, CountdownToTheSeasonsEnd) {
+    GameObject& root = engine->CreateObject("Countdown");
+    root.SetActive(false);
+    auto& countdown = root.AddComponent<TimeUntilLeaderboardReset>();
+    const auto field = [&](const char* name) -> Text& { return engine->CreateObject(name, &root).AddComponent<Text>(); };
+    countdown.days = field("Days");
+    countdown.hours = field("Hours");
+    countdown.minutes = field("Minutes");
+    countdown.hrMinSec = field("Time");
+    countdown.label = field("Label");
+    countdown.labelText = "天后结束";
+    countdown.labelForZeroDaysText = "今日结束";
+    countdown.hideDaysIfZero = true;
+    GameObject& over = engine->CreateObject("Over", &root);
+    countdown.objectToShowWhenLeaderboardIsOver = over;
+    GameObject& play = engine->CreateObject("PlayButton");
+    auto& probe = play.AddComponent<DisableProbe>();
+    countdown.playButton = play;
+    manager->timeFromServer = kStart;
+    manager->secondsSinceGettingTimeFromServer = 0;
+
+    struct Case {
+        const char* name;
+        double resetAhead;  // 0: no reset known yet
+        const char* days;
+        const char* hrMinSec;
+        const char* label;
+        bool over;
+    };
+    const Case cases[] = {
+        {"before any reply", 0, "", "", "", false},
+        {"0 days 5:03:09", 300 + 5 * 3600 + 3 * 60 + 9, "", "05:03:09", "今日结束", false},
+        {"2 days", 300 + 2 * kDay + 61, "2", "00:01:01", "天后结束", false},
+        {"ends 300 s before the reset", 299, "", "00:00:00", "今日结束", true},
+        {"long over", -3 * kDay, "", "00:00:00", "今日结束", true},
+    };
+    int disables = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayFabLeaderboard::leaderboardNextReset = c.resetAhead == 0 ? 0 : kStart + c.resetAhead;
+        over.SetActive(!c.over);
+        root.SetActive(true);  // refreshes when shown
+        EXPECT_EQ(countdown.days->text, c.days);
+        EXPECT_EQ(countdown.hrMinSec->text, c.hrMinSec);
+        EXPECT_EQ(countdown.label->text, c.label);
+        if (c.resetAhead != 0) {
+            EXPECT_EQ(over.activeSelf(), c.over);
+            EXPECT_EQ(countdown.hours->text.front() != '-', true) << "never a negative part";
+        }
+        if (c.over) ++disables;
+        EXPECT_EQ(probe.disabled, disables);
+        root.SetActive(false);
+    }
+
+    // It ticks once a second of fixed steps, and blanks the time on resume.
+    PlayFabLeaderboard::leaderboardNextReset = kStart + 300 + 10;
+    root.SetActive(true);
+    EXPECT_EQ(countdown.hrMinSec->text, "00:00:10");
+    engine->RunFor(0.9f);
+    EXPECT_EQ(countdown.hrMinSec->text, "00:00:10");
+    engine->RunFor(0.2f);
+    EXPECT_EQ(countdown.hrMinSec->text, "00:00:08") << "a second and a bit of server time later";
+    engine->SendApplicationPause(false);
+    EXPECT_EQ(countdown.hrMinSec->text, "");
 }
 
 }  // namespace

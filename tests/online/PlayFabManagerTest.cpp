@@ -150,6 +150,36 @@ TEST_F(ManagerTest, FailedLoginLogsAndLeavesDefaults) {
     }
 }
 
+TEST_F(ManagerTest, OneLoginInFlight) {
+    PlayFabManager& m = AddManager();
+    Backend& b = m.backend();
+    const std::string pid = [&] {
+        LogIn(m);
+        return PlayerPrefs::GetString("PLAYFAB_RESULT_ID");
+    }();
+    b.SetPlayerUserData(pid, "SET_USER_DATA_TO_WHATS_IN_PLAYFAB", "TRUE");
+    int menuLoads = 0;
+    engine->RegisterScene("MainUI", [&](Engine&) { ++menuLoads; });
+    const int logins = b.CallCount("Login");
+
+    // The pre-match screen and the live event both ask while logged out.
+    m.LoginAsGuest(true);
+    m.LoginAsGuest(true);
+    Frames(6);
+    EXPECT_EQ(b.CallCount("Login"), logins + 1);
+    EXPECT_EQ(menuLoads, 1) << "one restore, not two";
+    EXPECT_TRUE(Logged("LoginAsGuest(): a login is already on its way"));
+
+    // A failed login frees the way for the next one.
+    b.SetOffline(true);
+    m.LoginAsGuest(true);
+    Frames(4);
+    b.SetOffline(false);
+    m.LoginAsGuest(true);
+    Frames(4);
+    EXPECT_EQ(b.CallCount("Login"), logins + 3);
+}
+
 TEST_F(ManagerTest, WritesReachTheServiceAndErrorsAreLogged) {
     PlayFabManager& m = AddManager();
     LogIn(m);
