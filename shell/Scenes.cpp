@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/GamePlayScene.h"
+#include "screens/menu/MainUIScene.h"
 #include "sound/GameSounds.h"
 #include "online/PlayFabManager.h"
 #include "online/SDKUseUI.h"
@@ -59,7 +60,8 @@ void RegisterShellScenes(Engine& engine) {
 
     engine.RegisterScene(kStartupScene, BuildStartup);
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
-    for (const char* name : {"FirstLaunchIntro", "NameTeam", "MainUI", "Matchup", "GameResults", "Ombrel", "Dev"})
+    engine.RegisterScene("MainUI", BuildMainUIScene);
+    for (const char* name : {"FirstLaunchIntro", "NameTeam", "Matchup", "GameResults", "Ombrel", "Dev"})
         RegisterPlaceholder(engine, name);
 }
 

@@ -1,0 +1,7 @@
+#include "screens/menu/MenuScreens.h"
+
+namespace corvana {
+
+void BuildTwoPlayerTab(Engine& engine, GameObject& panel) { AddPanelTitle(engine, panel, TabTitle(4)); }
+
+}  // namespace corvana

@@ -1,0 +1,7 @@
+#include "screens/menu/MenuScreens.h"
+
+namespace corvana {
+
+void BuildSuppliesTab(Engine& engine, GameObject& panel) { AddPanelTitle(engine, panel, TabTitle(2)); }
+
+}  // namespace corvana

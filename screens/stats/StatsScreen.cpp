@@ -1,0 +1,7 @@
+#include "screens/menu/MenuScreens.h"
+
+namespace corvana {
+
+void BuildStatsScreen(Engine& engine, GameObject& panel) { AddPanelTitle(engine, panel, ScreenTitle(0)); }
+
+}  // namespace corvana

@@ -1,0 +1,7 @@
+#include "screens/menu/MenuScreens.h"
+
+namespace corvana {
+
+void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) { AddPanelTitle(engine, panel, ScreenTitle(4)); }
+
+}  // namespace corvana
