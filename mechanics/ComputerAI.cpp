@@ -309,7 +309,10 @@ int ComputerAI::MoveWithoutBall(int m, float x) {
             return m;
         }
         const float ux = FrameX(opp.position.x);
-        if (x > FrameX(self.maxX) && x < ux + 1.1f) return 0;
+        // The court limit behind the brain's own basket is +maxX in its
+        // attacking frame on either side; mirroring it as a world x would
+        // freeze the user-side brain whenever the ball holder got past it.
+        if (x > self.maxX && x < ux + 1.1f) return 0;
         const float spot = ux + offset;
         if (x > spot + 0.1f) return -1;
         if (x < spot - 0.1f) return 1;

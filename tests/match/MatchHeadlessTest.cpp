@@ -144,8 +144,13 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, WholeMatch,
                                            ModeCase{"live", 125, 26, 600, false},
                                            ModeCase{"practice", 0, 33, 11, true},
                                            ModeCase{"scrimmage", 0, 12, 7, false},
+                                           // Near its end the computer keeps the ball and never
+                                           // shoots: the user's side must take it away.
+                                           ModeCase{"scrimmage", 0, 8, 7, false},
                                            ModeCase{"twoplayer", 0, 10, 11, false}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& info) {
+                             return std::string(info.param.mode) + "_seed" + std::to_string(info.param.seed);
+                         });
 
 TEST(MatchHeadless, SameSeedGivesTheSameBasketsOnTheSameFrames) {
     Watched a = Watch("tournament", 6);

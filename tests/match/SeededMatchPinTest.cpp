@@ -55,14 +55,14 @@ TEST_P(SeededMatchPin, SameSeedPlaysTheSameMatch) {
 INSTANTIATE_TEST_SUITE_P(
     Pinned, SeededMatchPin,
     ::testing::Values(
-        PinnedMatch{"tournament", 6, "3-0@556 5-0@4709 5-2@5354 5-4@5830 5-6@7605 8-6@8560 10-6@9031 10-8@9880 12-8@11960 ",
-                    R"({"mode":"tournament","gameOver":true,"forfeited":false,"p1Score":12,"p2Score":8,)"
-                    R"("gameSeconds":175.78453063964844,"plays":9,"frames":12054,"stats":{"numShots":11,"numMakes":5,)"
-                    R"("num3PtShots":3,"num3PtMakes":2,"numPoints":12,"numRebounds":5,"numBlocks":3,"numSteals":0,)"
-                    R"("numSeconds":219}})"},
-        PinnedMatch{"twoplayer", 10, "0-2@1078 3-2@3347 3-5@3737 6-5@7838 8-5@9839 8-7@10153 8-10@13013 11-10@13972 ",
-                    R"({"mode":"twoplayer","gameOver":true,"forfeited":false,"p1Score":11,"p2Score":10,)"
-                    R"("gameSeconds":217.37437438964844,"plays":8,"frames":14066,"stats":{"numShots":13,"numMakes":4,)"
-                    R"("num3PtShots":11,"num3PtMakes":3,"numPoints":11,"numRebounds":17,"numBlocks":3,"numSteals":0,)"
-                    R"("numSeconds":271}})"}),
+        PinnedMatch{"tournament", 6, "3-0@556 5-0@1935 7-0@3605 9-0@4666 12-0@5509 ",
+                    R"({"mode":"tournament","gameOver":true,"forfeited":false,"p1Score":12,"p2Score":0,)"
+                    R"("gameSeconds":79.03573608398438,"plays":5,"frames":5603,"stats":{"numShots":11,"numMakes":5,)"
+                    R"("num3PtShots":2,"num3PtMakes":2,"numPoints":12,"numRebounds":7,"numBlocks":2,"numSteals":0,)"
+                    R"("numSeconds":98}})"},
+        PinnedMatch{"twoplayer", 10, "0-2@1078 3-2@3053 6-2@4899 6-4@5645 8-4@7663 11-4@9178 ",
+                    R"({"mode":"twoplayer","gameOver":true,"forfeited":false,"p1Score":11,"p2Score":4,)"
+                    R"("gameSeconds":141.12632751464844,"plays":6,"frames":9272,"stats":{"numShots":10,"numMakes":4,)"
+                    R"("num3PtShots":8,"num3PtMakes":3,"numPoints":11,"numRebounds":10,"numBlocks":3,"numSteals":0,)"
+                    R"("numSeconds":176}})"}),
     [](const auto& info) { return std::string(info.param.mode); });

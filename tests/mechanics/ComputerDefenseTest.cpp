@@ -74,12 +74,24 @@ TEST_F(ComputerDefense, GuardSpotByDefenceMode) {
         {ComputerAI::DEFENSE_STEEL, false, 2, -1},       // behind the user: -2.5
         {ComputerAI::DEFENSE_STEEL, false, -3, 1},
         {ComputerAI::DEFENSE_NO_DRIVE, true, 0.9f, 0},   // under the hoop: 0.9 whatever the mode
+        {ComputerAI::DEFENSE_STANDARD, false, -3, 1},    // the holder got past: go after them
     };
     for (const Case& c : cases) {
         ai->defense = c.mode;
         hooks->opp.isUnderHoop = c.underHoop;
         EXPECT_EQ(ai->MoveWithoutBall(7, c.x), c.expected) << c.mode << " at " << c.x;
     }
+    // The user-side brain of an autoplay run guards the same way from the
+    // other end: positions mirrored, the same answers in its own frame.
+    hooks->self.isPlayer2 = false;
+    hooks->opp.isPlayer2 = true;
+    for (const Case& c : cases) {
+        ai->defense = c.mode;
+        hooks->opp.isUnderHoop = c.underHoop;
+        EXPECT_EQ(ai->MoveWithoutBall(7, c.x), c.expected) << "player 1, " << c.mode << " at " << c.x;
+    }
+    hooks->self.isPlayer2 = true;
+    hooks->opp.isPlayer2 = false;
     // In the air at the spot the old direction stays.
     hooks->self.grounded = false;
     ai->defense = ComputerAI::DEFENSE_STANDARD;
