@@ -17,6 +17,7 @@ namespace {
 struct DeviceState {
     std::function<int64_t()> clock;
     std::function<bool(const std::string&)> opener;
+    std::string model;
     std::string processId;
     SDL_Haptic* haptic = nullptr;
     bool hapticTried = false;
@@ -116,6 +117,7 @@ std::string Device::UniqueId() {
 }
 
 std::string Device::Model() {
+    if (!State().model.empty()) return State().model;
     std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
     std::string name;
     if (in && std::getline(in, name)) {
@@ -158,6 +160,8 @@ bool Device::OpenURL(const std::string& url) {
     }
     return true;
 }
+
+void Device::SetModelForTests(const std::string& model) { State().model = model; }
 
 void Device::SetUrlOpenerForTests(std::function<bool(const std::string&)> opener) {
     State().opener = std::move(opener);

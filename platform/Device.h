@@ -21,6 +21,8 @@ public:
 
     /// The machine's product name, or "PC" when it does not say.
     static std::string Model();
+    /// Replaces the model name; empty restores the machine's.
+    static void SetModelForTests(const std::string& model);
     /// The platform's name ("Linux", "Windows", "Mac OS X", ...).
     static std::string Platform();
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "economy/PurchaseGiver.h"
 #include "match/GamePlayScene.h"
 #include "screens/menu/MainUIScene.h"
 #include "sound/GameSounds.h"
+#include "online/AdMediation.h"
 #include "online/PlayFabManager.h"
 #include "online/SDKUseUI.h"
 #include "platform/Engine.h"
@@ -52,6 +54,8 @@ void CreateRunLongObjects(Engine& engine) {
     GameObject& sounds = engine.CreateObject(GameSounds::OBJECT_NAME);
     sounds.SetTag(GameSounds::TAG);  // the duplicate check counts tagged objects
     sounds.AddComponent<GameSounds>();
+    engine.CreateObject(PurchaseGiver::OBJECT_NAME).AddComponent<PurchaseGiver>();
+    engine.CreateObject(AdMediation::OBJECT_NAME).AddComponent<AdMediation>().gameSounds = &sounds;
 }
 
 void RegisterShellScenes(Engine& engine) {
