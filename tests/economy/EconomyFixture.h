@@ -8,6 +8,7 @@
 
 #include "online/SdkController.h"
 #include "platform/AnalyticsSink.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Payments.h"
@@ -40,6 +41,8 @@ protected:
 
     void SetUp() override {
         ResetStatics();
+        deviceNow = kNow;
+        Device::SetClockForTests([this] { return deviceNow; });
         Log::SetCapture(true);
         Log::ClearCaptured();
         session = &engine.CreateObject("SessionVars").AddComponent<SessionVars>();
@@ -48,6 +51,7 @@ protected:
     }
     void TearDown() override {
         ResetStatics();
+        Device::SetClockForTests({});
         Log::SetCapture(false);
     }
     static void ResetStatics() {
@@ -79,6 +83,7 @@ protected:
 
     Engine engine{{.headless = true, .dataDir = ""}};
     SessionVars* session = nullptr;
+    int64_t deviceNow = kNow;
 };
 
 }  // namespace corvana::testing
