@@ -37,9 +37,10 @@ void BM_EngineFrame(benchmark::State& state) {
         if (i % 10 == 0) engine.CreateObject("child", &o).AddComponent<Spinner>();
     }
     for (auto _ : state) engine.Frame(1.f / 60.f);
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(300)->Arg(1000);
+// Objects per second (items_per_second) stays flat while the frame cost is linear in them.
+BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000);
 
 constexpr int kBodies = 64;
 

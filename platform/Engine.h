@@ -144,6 +144,8 @@ public:
     float realtimeSinceStartup() const { return static_cast<float>(realTime_); }
     bool inFixedStep() const { return inFixedStep_; }
     long frameCount() const { return frameCount_; }
+    /// Fixed steps run since the engine began.
+    long fixedStepCount() const { return fixedStepCount_; }
     static constexpr float kFixedStep = 0.02f;
     /// The most fixed steps one frame runs; the rest of a long frame is dropped.
     static constexpr int kMaxFixedStepsPerFrame = 8;
