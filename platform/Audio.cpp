@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -17,10 +19,54 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
       data_(std::make_shared<const std::vector<float>>(std::move(samples))),
       sampleRate_(sampleRate > 0 ? sampleRate : kDefaultSampleRate) {}
 
+struct AudioClip::Deferral {
+    std::once_flag once;
+    Maker make;
+    std::shared_ptr<const std::vector<float>> data;
+    std::atomic<bool> made{false};
+};
+
+AudioClip AudioClip::Deferred(std::string name, Maker make, int sampleRate) {
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.sampleRate_ = sampleRate > 0 ? sampleRate : kDefaultSampleRate;
+    clip.deferral_ = std::make_shared<Deferral>();
+    clip.deferral_->make = std::move(make);
+    return clip;
+}
+
+const std::shared_ptr<const std::vector<float>>& AudioClip::data() const {
+    if (!deferral_) return data_;
+    Deferral& d = *deferral_;
+    std::call_once(d.once, [&d] {
+        d.data = std::make_shared<const std::vector<float>>(d.make ? d.make() : std::vector<float>{});
+        d.make = nullptr;
+        d.made = true;
+    });
+    return d.data;
+}
+
+bool AudioClip::ready() const { return !deferral_ || deferral_->made; }
+
+const void* AudioClip::Identity() const {
+    return deferral_ ? static_cast<const void*>(deferral_.get()) : static_cast<const void*>(data_.get());
+}
+
 const std::vector<float>& AudioClip::samples() const {
     static const std::vector<float> kNone;
-    return data_ ? *data_ : kNone;
+    const auto& d = data();
+    return d ? *d : kNone;
 }
+
+ClipWarmer::ClipWarmer(std::vector<AudioClip> clips)
+    : thread_([clips = std::move(clips)](std::stop_token stop) {
+          for (const AudioClip& c : clips) {
+              if (stop.stop_requested()) return;
+              c.data();
+          }
+      }) {}
+
+ClipWarmer::~ClipWarmer() = default;  // the thread is asked to stop and joined
 
 float AudioClip::length() const { return static_cast<float>(static_cast<double>(frameCount()) / sampleRate_); }
 
@@ -254,7 +300,8 @@ void RecordingAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
     oneShots_.push_back({clip.name(), volume, haveEngine ? Engine::Current().time() : 0.f,
                          haveEngine ? Engine::Current().unscaledTime() : 0.f,
                          ListenerGain(mixer_.ListenerVolume()) > 0 && !mixer_.ListenerPaused()});
-    mixer_.PlayOneShot(clip, volume);
+    // Nobody hears a one-shot here and nothing reads it back but the record,
+    // so its samples are never asked for (a deferred clip stays unmade).
 }
 
 AudioSourceId RecordingAudioDevice::CreateSource(const AudioClip& clip, float volume, bool loop) {

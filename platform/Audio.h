@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -12,28 +13,53 @@ namespace corvana {
 
 /// A sound: a name and mono float samples. The samples are shared, so copying
 /// a clip is cheap and a clip still sounding outlives the copy that started it.
+/// A deferred clip makes its samples the first time anything reads them (its
+/// length, say), once for all its copies and safely from any thread.
 class AudioClip {
 public:
     static constexpr int kDefaultSampleRate = 44100;
+    using Maker = std::function<std::vector<float>()>;
 
     AudioClip() = default;
     AudioClip(std::string name, std::vector<float> samples, int sampleRate = kDefaultSampleRate);
+    static AudioClip Deferred(std::string name, Maker make, int sampleRate = kDefaultSampleRate);
 
     const std::string& name() const { return name_; }
     const std::vector<float>& samples() const;
     int sampleRate() const { return sampleRate_; }
-    size_t frameCount() const { return data_ ? data_->size() : 0; }
+    size_t frameCount() const { return data() ? data()->size() : 0; }
     /// Length in seconds.
     float length() const;
     bool empty() const { return frameCount() == 0; }
-    /// The same sound: same name and the same sample data.
-    bool operator==(const AudioClip& o) const { return name_ == o.name_ && data_ == o.data_; }
-    const std::shared_ptr<const std::vector<float>>& data() const { return data_; }
+    /// Whether the samples exist yet (always, but for a deferred clip not yet read).
+    bool ready() const;
+    /// The same sound: same name and the same sample data (a deferred clip's
+    /// copies are the same sound before they are made, too).
+    bool operator==(const AudioClip& o) const { return name_ == o.name_ && Identity() == o.Identity(); }
+    const std::shared_ptr<const std::vector<float>>& data() const;
 
 private:
+    struct Deferral;
+    const void* Identity() const;
+
     std::string name_;
     std::shared_ptr<const std::vector<float>> data_;
+    std::shared_ptr<Deferral> deferral_;
     int sampleRate_ = kDefaultSampleRate;
+};
+
+/// Makes deferred clips on a worker thread, so the first play of each finds
+/// it ready instead of making it inside a frame. Destroying the warmer stops
+/// it after the clip in hand; clips it did not reach are made when first read.
+class ClipWarmer {
+public:
+    explicit ClipWarmer(std::vector<AudioClip> clips);
+    ~ClipWarmer();
+    ClipWarmer(const ClipWarmer&) = delete;
+    ClipWarmer& operator=(const ClipWarmer&) = delete;
+
+private:
+    std::jthread thread_;
 };
 
 /// A playing voice of a device; 0 is no source.
@@ -76,6 +102,9 @@ public:
     virtual float ListenerVolume() const = 0;
     virtual void SetListenerPaused(bool paused) = 0;
     virtual bool ListenerPaused() const = 0;
+    /// Whether anyone hears this device: a recording sink is not heard, so
+    /// clips need not be made for it.
+    virtual bool heard() const { return true; }
 };
 
 /// The mixer behind both devices: voice state and rendering, not thread safe
@@ -189,6 +218,7 @@ public:
     float ListenerVolume() const override;
     void SetListenerPaused(bool paused) override;
     bool ListenerPaused() const override;
+    bool heard() const override { return false; }
 
 private:
     // Brings the mixer up to the clock before any read or change.

@@ -142,6 +142,10 @@ Backend::Backend(const std::string& databasePath) : impl_(std::make_unique<Impl>
         sqlite3_open(":memory:", &impl_->db);
     }
     sqlite3_busy_timeout(impl_->db, 2000);
+    // As the preference store: WAL with synchronous=NORMAL keeps every commit
+    // across a killed process without a disk sync per statement (a first
+    // launch makes dozens of them).
+    impl_->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
     impl_->Exec(
         "CREATE TABLE IF NOT EXISTS accounts(player_id TEXT PRIMARY KEY, login_digest TEXT UNIQUE NOT NULL,"
         " display_name TEXT NOT NULL DEFAULT '');"

@@ -17,7 +17,8 @@ size_t FramesFor(float seconds, int rate) {
 
 float WaveAt(Wave wave, double phase) {
     switch (wave) {
-        case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * phase));
+        // Single precision is plenty for a sample and several times faster.
+        case Wave::Sine: return std::sin(static_cast<float>(kTwoPi * phase));
         case Wave::Square: return phase < 0.5 ? 1.f : -1.f;
         case Wave::Saw: return static_cast<float>(2 * phase - 1);
         case Wave::Triangle:
@@ -48,12 +49,15 @@ Samples Chirp(Wave wave, float startHz, float endHz, float seconds, float amplit
     size_t n = FramesFor(seconds, rate);
     Samples out(n);
     if (n == 0) return out;
-    bool exponential = sweep == Sweep::Exponential && startHz > 0 && endHz > 0;
-    double phase = 0;
+    bool exponential = sweep == Sweep::Exponential && startHz > 0 && endHz > 0 && startHz != endHz;
+    // The exponential sweep's frequency grows by the same factor every sample.
+    const double growth =
+        exponential && n > 1 ? std::pow(static_cast<double>(endHz) / startHz, 1.0 / static_cast<double>(n - 1)) : 1;
+    double phase = 0, sweptHz = startHz;
     for (size_t i = 0; i < n; ++i) {
         double t = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 0;
-        double hz = exponential ? startHz * std::pow(static_cast<double>(endHz) / startHz, t)
-                                : startHz + (endHz - startHz) * t;
+        double hz = exponential ? sweptHz : startHz + (endHz - startHz) * t;
+        sweptHz *= growth;
         out[i] = amplitude * WaveAt(wave, phase);
         // Phase accumulates so the sweep stays continuous.
         phase += hz / rate;

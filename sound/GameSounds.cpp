@@ -93,6 +93,8 @@ void GameSounds::Awake() {
     }
     engine.DontDestroyOnLoad(gameObject());
     engine.SetInstance(*this);
+    if (AudioDevice* device = engine.audio(); device && device->heard())
+        warmer_ = std::make_unique<ClipWarmer>(std::vector<AudioClip>(clips.begin(), clips.end()));
 }
 
 void GameSounds::Update() { timeSinceLastPlay += gameObject().engine().deltaTime(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "sound/SoundClips.h"
 #include "platform/Audio.h"
@@ -93,6 +94,8 @@ public:
 
 private:
     void Play(SoundClip id, float volume) { PlayAudioClip(Clip(id), volume); }
+    // Makes the clips in the background when the device is heard.
+    std::unique_ptr<ClipWarmer> warmer_;
 };
 
 }  // namespace corvana

@@ -58,7 +58,13 @@ void AddAt(Samples& dst, const Samples& src, float offset, float gain = 1) {
 
 // Exponential die-away with time constant tau, as a struck thing rings out.
 void Decay(Samples& s, float tau) {
-    for (size_t i = 0; i < s.size(); ++i) s[i] *= static_cast<float>(std::exp(-static_cast<double>(i) / kRate / tau));
+    // The level falls by the same factor every sample.
+    const double factor = std::exp(-1.0 / kRate / tau);
+    double level = 1;
+    for (float& v : s) {
+        v *= static_cast<float>(level);
+        level *= factor;
+    }
 }
 
 // A 2 ms rise so a struck sound does not click.
@@ -205,12 +211,19 @@ Samples Voices(float seconds, float lowHz, float highHz, float riseSemis, int co
         const float wobbleHz = rng.Between(3.f, 6.f), wobbleDepth = rng.Between(0.01f, 0.03f);
         const float gain = rng.Between(0.5f, 1.f) / count;
         double phase = rng.Next();
+        // The glide grows by one factor a sample and the wobble turns by one
+        // angle a sample, so neither needs a pow or a sin per sample.
+        const double glideStep = std::pow(2.0, riseSemis / 12.0 / seconds / kRate);
+        const double turnCos = std::cos(kTwoPi * wobbleHz / kRate), turnSin = std::sin(kTwoPi * wobbleHz / kRate);
+        double glide = 1, wobbleCos = 1, wobbleSin = 0;
         for (size_t i = 0; i < out.size(); ++i) {
-            const double t = static_cast<double>(i) / kRate;
-            const double glide = std::pow(2.0, riseSemis / 12.0 * t / seconds);
-            const double hz = base * glide * (1 + wobbleDepth * std::sin(kTwoPi * wobbleHz * t));
-            phase += hz / kRate;
-            phase -= std::floor(phase);
+            const double cycles = base / kRate * glide * (1 + wobbleDepth * wobbleSin);
+            glide *= glideStep;
+            const double c = wobbleCos * turnCos - wobbleSin * turnSin;
+            wobbleSin = wobbleSin * turnCos + wobbleCos * turnSin;
+            wobbleCos = c;
+            phase += cycles;
+            if (phase >= 1) phase -= 1;  // a voice moves well under a cycle a sample
             out[i] += gain * static_cast<float>(2 * phase - 1);
         }
     }
@@ -435,16 +448,21 @@ std::vector<AudioClip> BuildTable() {
     std::vector<AudioClip> table;
     table.reserve(SoundClips::kCount);
     for (int i = 0; i < SoundClips::kCount; ++i) {
-        Samples s = Build(static_cast<SoundClip>(i));
-        // Every clip leaves here at the same peak; the player's volumes set the mix.
-        Normalize(s, 0.85f);
-        Fade(s, 0.f, 0.003f);
-        table.push_back(ToClip(std::string(kNames[i]), std::move(s)));
+        const auto id = static_cast<SoundClip>(i);
+        table.push_back(AudioClip::Deferred(std::string(kNames[i]), [id] { return SoundClips::Make(id); }));
     }
     return table;
 }
 
 }  // namespace
+
+std::vector<float> SoundClips::Make(SoundClip id) {
+    Samples s = Build(id);
+    // Every clip leaves here at the same peak; the player's volumes set the mix.
+    Normalize(s, 0.85f);
+    Fade(s, 0.f, 0.003f);
+    return s;
+}
 
 const AudioClip& SoundClips::Get(SoundClip id) {
     static const std::vector<AudioClip> table = BuildTable();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/Audio.h"
 
@@ -54,14 +55,17 @@ enum class SoundClip {
     tap_2,
 };
 
-/// The effect clips, synthesised in code the first time any is asked for and
-/// kept for the run (the game ships no sound files).
+/// The effect clips, synthesised in code and kept for the run (the game
+/// ships no sound files). Each clip is made the first time its samples are
+/// read, so a run nobody hears makes none.
 class SoundClips {
 public:
     static constexpr int kCount = static_cast<int>(SoundClip::tap_2) + 1;
 
-    /// The clip, built with the whole table on first use.
+    /// The run's clip (deferred: made on first read).
     static const AudioClip& Get(SoundClip id);
+    /// Synthesises the clip's samples now, as Get's clip does on first read.
+    static std::vector<float> Make(SoundClip id);
     /// The clip's name, which is also the name the played clip carries.
     static std::string_view Name(SoundClip id);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cmath>
@@ -49,6 +50,61 @@ TEST(AudioClipTest, LengthComesFromFramesAndRate) {
     AudioClip copy = a;
     EXPECT_EQ(a, copy);
     EXPECT_FALSE(a == Flat("a", 0.1f));
+}
+
+// A deferred clip of a flat level that counts how often it is made.
+struct CountedClip {
+    std::shared_ptr<std::atomic<int>> made = std::make_shared<std::atomic<int>>(0);
+    AudioClip clip;
+    explicit CountedClip(const char* name, float seconds = 0.5f) {
+        auto counter = made;
+        clip = AudioClip::Deferred(name, [counter, seconds] {
+            ++*counter;
+            return std::vector<float>(static_cast<size_t>(std::lround(seconds * AudioClip::kDefaultSampleRate)), 0.5f);
+        });
+    }
+};
+
+TEST(AudioClipTest, DeferredClipIsMadeOnceOnFirstReadForAllItsCopies) {
+    CountedClip c("cheer");
+    AudioClip copy = c.clip;
+    EXPECT_EQ(copy, c.clip);  // the same sound before it exists
+    EXPECT_EQ(c.clip.name(), "cheer");
+    EXPECT_FALSE(copy.ready());
+    EXPECT_EQ(*c.made, 0);
+    EXPECT_FLOAT_EQ(copy.length(), 0.5f);
+    EXPECT_TRUE(c.clip.ready());
+    EXPECT_EQ(c.clip.samples().size(), copy.samples().size());
+    EXPECT_EQ(c.clip.data(), copy.data());
+    EXPECT_EQ(*c.made, 1);
+    EXPECT_FALSE(c.clip == CountedClip("cheer").clip);
+}
+
+TEST(AudioClipTest, WarmerMakesDeferredClipsOffTheMainThreadOnce) {
+    std::vector<CountedClip> clips;
+    for (const char* name : {"a", "b", "c", "d"}) clips.emplace_back(name, 0.2f);
+    {
+        ClipWarmer warmer({clips[0].clip, clips[1].clip, clips[2].clip, clips[3].clip});
+        // Reading while the warmer works makes nothing twice.
+        for (auto& c : clips) EXPECT_FLOAT_EQ(c.clip.length(), 0.2f);
+    }
+    for (auto& c : clips) EXPECT_EQ(*c.made, 1) << c.clip.name();
+}
+
+TEST(RecordingAudioTest, OneShotsOfDeferredClipsAreRecordedWithoutMakingThem) {
+    RecordingEngine r;
+    EXPECT_FALSE(r.device->heard());
+    CountedClip c("crowd");
+    Audio::PlayOneShot(c.clip, 0.75f);
+    r.engine.RunFor(1.f, kFrame);
+    Audio::PlayOneShot(c.clip, 0.75f);
+    EXPECT_EQ(r.device->CountOf("crowd"), 2);
+    EXPECT_EQ(*c.made, 0);
+    // A source must know when its clip ends, so that does make it.
+    auto& source = r.engine.CreateObject("s").AddComponent<AudioSource>(c.clip);
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(*c.made, 1);
 }
 
 TEST(AudioListenerTest, GainForListenerVolume) {

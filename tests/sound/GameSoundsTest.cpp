@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sound/GameSounds.h"
@@ -258,6 +260,25 @@ TEST(SoundClipsTest, ClipsAreBuiltOnceAndSharedWithThePlayer) {
     Engine engine;
     auto& sounds = engine.CreateObject(GameSounds::OBJECT_NAME).AddComponent<GameSounds>();
     EXPECT_EQ(sounds.Clip(SoundClip::dunk).data(), a.data());
+}
+
+TEST(SoundClipsTest, PlayerOnAHeardDeviceMakesEveryClipInTheBackground) {
+    struct HeardDevice : RecordingAudioDevice {
+        bool heard() const override { return true; }
+    };
+    Engine engine;
+    engine.SetAudio(std::make_unique<HeardDevice>());
+    engine.CreateObject(GameSounds::OBJECT_NAME).AddComponent<GameSounds>();
+    auto allReady = [] {
+        for (int i = 0; i < SoundClips::kCount; ++i)
+            if (!SoundClips::Get(static_cast<SoundClip>(i)).ready()) return false;
+        return true;
+    };
+    // Not a timing: the warm-up has a minute to finish, even under a sanitiser.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!allReady() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(allReady());
 }
 
 TEST(SoundClipsTest, ClipsSoundLikeTheirNames) {
