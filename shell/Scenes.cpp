@@ -5,6 +5,7 @@
 #include "economy/PurchaseGiver.h"
 #include "match/GamePlayScene.h"
 #include "screens/menu/MainUIScene.h"
+#include "screens/ombrel/OmbrelScene.h"
 #include "sound/GameSounds.h"
 #include "online/AdMediation.h"
 #include "online/PlayFabManager.h"
@@ -65,7 +66,8 @@ void RegisterShellScenes(Engine& engine) {
     engine.RegisterScene(kStartupScene, BuildStartup);
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("MainUI", BuildMainUIScene);
-    for (const char* name : {"FirstLaunchIntro", "NameTeam", "Matchup", "GameResults", "Ombrel", "Dev"})
+    engine.RegisterScene("Ombrel", BuildOmbrelScene);
+    for (const char* name : {"FirstLaunchIntro", "NameTeam", "Matchup", "GameResults", "Dev"})
         RegisterPlaceholder(engine, name);
 }
 

@@ -13,6 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
+#include "theme/Icons.h"
+#include "theme/Theme.h"
 
 namespace corvana {
 
@@ -20,23 +22,23 @@ namespace {
 
 using L = OmbrelBoardLayout;
 
-// The board's colours, after the game's palette.
-constexpr Color kFrame = Color::RGB(0x2A, 0x41, 0x70);
-constexpr Color kFrameRim = Color::RGB(0x4F, 0xA3, 0xFF);
+// The board's colours, from the game's palette.
+constexpr Color kFrame = theme::kPanelRaised;
+constexpr Color kFrameRim = theme::kXp;
 constexpr Color kBoardFace = Color::RGB(0x12, 0x1D, 0x36);
-constexpr Color kBoardFaceTop = Color::RGB(0x1E, 0x2F, 0x52);
-constexpr Color kSlotFace = Color::RGB(0x0E, 0x18, 0x30);
-constexpr Color kPegRest = Color::RGB(0xAF, 0xC2, 0xE6);
-constexpr Color kPegFlash = Color::RGB(0xFF, 0xFF, 0xFF);
-constexpr Color kPegWarm = Color::RGB(0xFF, 0xC9, 0x3C);
-constexpr Color kPegCool = Color::RGB(0x4F, 0xA3, 0xFF);
-constexpr Color kDividerRest = Color::RGB(0x3C, 0x7B, 0xE0);
-constexpr Color kBall = Color::RGB(0xFF, 0x8A, 0x1F);
+constexpr Color kBoardFaceTop = theme::kPanel;
+constexpr Color kSlotFace = theme::kPanelBorder;
+constexpr Color kPegRest = theme::kTextSecondary;
+constexpr Color kPegFlash = theme::kText;
+constexpr Color kPegWarm = theme::kGold;
+constexpr Color kPegCool = theme::kXp;
+constexpr Color kDividerRest = theme::kSecondary;
+constexpr Color kBall = theme::kPrimary;
 constexpr Color kBallSeam = Color::RGB(0x5A, 0x24, 0x05);
-constexpr Color kCashPlate = Color::RGB(0x3C, 0xCB, 0x6B);
-constexpr Color kGoldPlate = Color::RGB(0xFF, 0xC9, 0x3C);
-constexpr Color kBagPlate = Color::RGB(0xE8, 0x4A, 0x4A);
-constexpr Color kDarkText = Color::RGB(0x15, 0x23, 0x3F);
+constexpr Color kCashPlate = theme::kCash;
+constexpr Color kGoldPlate = theme::kGold;
+constexpr Color kBagPlate = theme::kDanger;
+constexpr Color kDarkText = theme::kBackdropBottom;
 
 // Draw order of the board's pictures.
 constexpr int kOrderBoard = -40, kOrderPegs = 5, kOrderTrail = 18, kOrderBall = 20, kOrderFrame = 25;
@@ -129,10 +131,13 @@ Peg& MakeWallBumper(Engine& engine, GameObject& parent, float side, float y) {
     auto& col = o.AddComponent<BoxCollider2D>(Vec2{a, a});
     col.SetBounciness(L::kPegBounciness);
     col.SetFriction(0);
+    // Only the half inside the board shows: a wedge pointing in from the wall.
     GameObject& visual = engine.CreateObject("WallBumperVisual", &o);
+    visual.transform().SetLocalRotation(-45);
     auto& r = visual.AddComponent<ShapeRenderer>();
     r.shape = Shape::Polygon;
-    r.points = {{-a / 2, -a / 2}, {a / 2, -a / 2}, {a / 2, a / 2}, {-a / 2, a / 2}};
+    const float d = L::kBumperDepth;
+    r.points = {{0, d}, {-side * d, 0}, {0, -d}};
     r.color = kPegRest;
     r.sortingOrder = kOrderPegs;
     auto& shake = o.AddComponent<ShakeEffect>();
@@ -177,8 +182,9 @@ void DrawFrameShadow(Painter& p, const ShapeRenderer&) {
     p.StrokeRoundedRect(frame, 0.3f, kFrameRim.WithAlpha(0.6f), 0.04f);
 }
 
-PrizeSlotUITemplate Plate(Color bg, Color text) {
+PrizeSlotUITemplate Plate(Color bg, Color text, theme::Icon icon) {
     PrizeSlotUITemplate t;
+    t.drawIcon = [icon](Painter& p, const Rect& r, float alpha) { theme::DrawIcon(p, icon, r, alpha); };
     t.bgColor = bg;
     t.labelColor = text;
     t.bgFlickerColor = Colors::White;
@@ -235,9 +241,9 @@ OmbrelBoardParts BuildOmbrelBoard(Engine& engine, OmbrelBoardHooks* hooks) {
     auto& holder = holderObj.AddComponent<PrizeSlotHolder>();
     holder.gameController = hooks;
     holder.prizeSlotHolderUI = &ui;
-    ui.templates[static_cast<int>(PrizeSlot::SlotType::CashPrize)] = Plate(kCashPlate, Colors::White);
-    ui.templates[static_cast<int>(PrizeSlot::SlotType::GoldPrize)] = Plate(kGoldPlate, kDarkText);
-    ui.templates[static_cast<int>(PrizeSlot::SlotType::BagPrize)] = Plate(kBagPlate, Colors::White);
+    ui.templates[static_cast<int>(PrizeSlot::SlotType::CashPrize)] = Plate(kCashPlate, Colors::White, theme::Icon::Cash);
+    ui.templates[static_cast<int>(PrizeSlot::SlotType::GoldPrize)] = Plate(kGoldPlate, kDarkText, theme::Icon::Gold);
+    ui.templates[static_cast<int>(PrizeSlot::SlotType::BagPrize)] = Plate(kBagPlate, Colors::White, theme::Icon::Bag);
     for (int i = 0; i < L::kNumSlots; ++i) {
         const float x = L::SlotCentreX(i);
         GameObject& anchor = engine.CreateObject("Slot" + std::to_string(i), &holderObj);

@@ -40,10 +40,13 @@ void PrizeSlotUI::Draw(Painter& p, const Camera&) {
     if (drawIcon) drawIcon(p, Rect::FromCenter({0, plate.yMax() - 0.06f - icon / 2}, {icon, icon}), color.a);
     TextStyle style;
     style.size = 0.3f;
-    style.color = Tinted(labelColor);
     style.wrap = false;
-    style.outline = Tinted(Color{0, 0, 0, 0.45f});
-    p.DrawText(label, {plate.x, plate.y + 0.04f, plate.w, 0.34f}, style);
+    // A drop shadow a hair below; the painter's outline ring is sized for canvas units.
+    const Rect line{plate.x, plate.y + 0.04f, plate.w, 0.34f};
+    style.color = Tinted(Color{0, 0, 0, 0.4f});
+    p.DrawText(label, {line.x + 0.015f, line.y - 0.02f, line.w, line.h}, style);
+    style.color = Tinted(labelColor);
+    p.DrawText(label, line, style);
 }
 
 }  // namespace corvana
