@@ -9,6 +9,7 @@
 #include "match/GameScore.h"
 #include "sound/GameSounds.h"
 #include "sound/GameVibrations.h"
+#include "match/BasketballReplayRecorder.h"
 #include "match/GifRecorder.h"
 #include "sound/Music.h"
 #include "match/TimeoutButton.h"
@@ -184,7 +185,10 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
 
     // Replay: the recording camera with its recorder, and the frame-rate meter.
     GameObject& recordCam = engine.CreateObject("RecordCamera");
+    // Hidden until the end of the match comes near: showing it starts the recording.
+    recordCam.SetActive(false);
     GifRecorder& recorder = recordCam.AddComponent<GifRecorder>();
+    recordCam.AddComponent<BasketballReplayRecorder>();
     gc.recorder = &recorder;
     gc.replayObjects.push_back(&recordCam);
     gc.fps = &engine.CreateObject("Fps").AddComponent<Fps>();
