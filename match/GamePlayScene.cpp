@@ -9,6 +9,7 @@
 #include "match/GameScore.h"
 #include "sound/GameSounds.h"
 #include "sound/GameVibrations.h"
+#include "match/AutomaticWinButton.h"
 #include "match/BasketballReplayRecorder.h"
 #include "match/GifRecorder.h"
 #include "sound/Music.h"
@@ -17,6 +18,7 @@
 #include "match/Tutorial.h"
 #include "sound/VoiceOvers.h"
 #include "mechanics/Ball.h"
+#include "online/DeveloperBuild.h"
 #include "mechanics/BallCatcher.h"
 #include "mechanics/Character.h"
 #include "mechanics/CharacterBrainHooks.h"
@@ -182,6 +184,18 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     for (int i = 0; i < 3; ++i)
         gc.powerupIcons[i] = &AddPanel(engine, "PowerupIcon", root, {0, 0}, {80.f + 90.f * i, 80}, {70, 70},
                                        Color::RGB(240, 180, 40));
+
+    if (DeveloperBuild::ToolsReachable()) {
+        GameObject& autoWin = AddPanel(engine, "AutomaticWinButton", root, {0, 1}, {300, -90}, {240, 80},
+                                       Color::RGB(60, 60, 60, 140));
+        AddText(engine, "Label", &autoWin, {0.5f, 0.5f}, {0, 0}, {240, 80}, 28).text = "自动胜利";
+        AutomaticWinButton& control = autoWin.AddComponent<AutomaticWinButton>();
+        control.gameController = &gc;
+        Ref<AutomaticWinButton> ref(control);
+        autoWin.AddComponent<Button>().onClick.AddListener([ref] {
+            if (ref) ref->OnClick();
+        });
+    }
 
     // Replay: the recording camera with its recorder, and the frame-rate meter.
     GameObject& recordCam = engine.CreateObject("RecordCamera");

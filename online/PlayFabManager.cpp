@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "online/PlayFabLeaderboard.h"
+#include "online/RemoteConfig.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -147,7 +148,7 @@ void PlayFabManager::SetPlayersLocalData(const PlayerCombinedInfo& info, bool se
         }
     }
     if (restore) {
-        for (const auto& [key, value] : info.userData) JxUtils::SaveToPrefIntOrString(key, value);
+        for (const auto& [key, value] : info.userData) RemoteConfig::StoreRestored(key, value);
         PlayerPrefs::SetString("TEAM_NAME", info.titleDisplayName);
         PlayerPrefs::SetInt("USER_REINSTALLED_GAME", 0);
         SetUserDataForKey("SET_USER_DATA_TO_WHATS_IN_PLAYFAB", "FALSE");
@@ -166,7 +167,7 @@ void PlayFabManager::SetPlayersLocalData(const PlayerCombinedInfo& info, bool se
         if (key == "VAR_LIST")
             SaveVarListIntoPlayerPrefs(value);
         else
-            JxUtils::SaveToPrefIntOrString(key, value);
+            RemoteConfig::StoreConfiguration(key, value);
     }
 }
 
@@ -195,7 +196,7 @@ void PlayFabManager::SaveVarListIntoPlayerPrefs(const std::string& varList) {
                 const std::string value = item.substr(eq + 1);
                 Log::Write("prefKey='", key, "'");
                 Log::Write("prefVal='", value, "'");
-                JxUtils::SaveToPrefIntOrString(key, value);
+                RemoteConfig::StoreConfiguration(key, value);
             }
             if (end == std::string::npos) break;
             begin = end + 1;

@@ -16,7 +16,7 @@ TEST_F(ManagerTest, LoginArrivesLaterAndCopiesTitleDataAndVarListIntoPrefs) {
     b.SetTitleData("ADS_OFF", "0");
     b.SetTitleData("BANNER_AD_SETTING", "-5");
     b.SetTitleData("CURRENT_HOLIDAY", "xmas");
-    b.SetTitleData("VAR_LIST", "A=1;;B=;=C;D;E=x=y");
+    b.SetTitleData("VAR_LIST", "ARENA_SCRIM=1;;ARENA_LIVE=;=C;GOLD_VID;TAPJOY_BONUS=x=y");
 
     m.LoginAsGuest(true);
     EXPECT_FALSE(m.IsClientLoggedIn()) << "the reply arrives on a later frame";
@@ -29,11 +29,11 @@ TEST_F(ManagerTest, LoginArrivesLaterAndCopiesTitleDataAndVarListIntoPrefs) {
     EXPECT_EQ(PlayerPrefs::GetInt("BANNER_AD_SETTING"), -5);
     EXPECT_EQ(PlayerPrefs::GetString("CURRENT_HOLIDAY"), "xmas");
     EXPECT_FALSE(PlayerPrefs::HasKey("VAR_LIST"));
-    EXPECT_EQ(PlayerPrefs::GetInt("A"), 1);
-    EXPECT_TRUE(PlayerPrefs::HasKey("B"));
-    EXPECT_EQ(PlayerPrefs::GetString("B"), "");
-    EXPECT_EQ(PlayerPrefs::GetString("E"), "x=y");
-    EXPECT_FALSE(PlayerPrefs::HasKey("D"));
+    EXPECT_EQ(PlayerPrefs::GetInt("ARENA_SCRIM"), 1);
+    EXPECT_TRUE(PlayerPrefs::HasKey("ARENA_LIVE"));
+    EXPECT_EQ(PlayerPrefs::GetString("ARENA_LIVE"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("TAPJOY_BONUS"), "x=y");
+    EXPECT_FALSE(PlayerPrefs::HasKey("GOLD_VID"));
     EXPECT_FALSE(PlayerPrefs::HasKey("C"));
     EXPECT_FALSE(PlayerPrefs::HasKey(""));
     EXPECT_TRUE(PlayerPrefs::HasKey("GOLD_PRIZE"));
@@ -248,6 +248,34 @@ TEST_F(ManagerTest, ForcedRestoreCopiesUserDataAndReloadsMenu) {
     EXPECT_EQ(PlayerPrefs::GetInt("ARENA_LIVE"), 33) << "the title data is still copied";
     EXPECT_EQ(b.PlayerUserData(pid, "SET_USER_DATA_TO_WHATS_IN_PLAYFAB"), "FALSE");
     EXPECT_TRUE(menuLoaded);
+}
+
+// Title data reaches every player and a restore only brings back progress:
+// neither may set balances, purchases or developer switches.
+TEST_F(ManagerTest, RemoteDataWritesOnlyAllowedKeys) {
+    PlayFabManager& m = AddManager();
+    Backend& b = m.backend();
+    b.SetTitleId(m.titleId);
+    m.deviceUniqueIdentifier = "device-allowlist-1";
+    LogIn(m);
+    const std::string pid = PlayerPrefs::GetString("PLAYFAB_RESULT_ID");
+    for (const char* key : {"GOLD", "IAP_ADS_REMOVED", "DEVMODE", "AUTO_WIN_ENABLED"})
+        b.SetTitleData(key, "777");
+    b.SetTitleData("VAR_LIST", "CASH=5000000;RAN_TOURNAMENT=1;UPGRADE_REQ_OFF=1");
+    b.SetPlayerUserData(pid, "GOLD", "321");
+    b.SetPlayerUserData(pid, "NUM_WINS", "40");
+    b.SetPlayerUserData(pid, "IAP_ADS_REMOVED", "1");
+    b.SetPlayerUserData(pid, "NUM_PURCHASES", "9");
+    b.SetPlayerUserData(pid, "SET_USER_DATA_TO_WHATS_IN_PLAYFAB", "TRUE");
+    PlayerPrefs::DeleteAll();
+    m.LoginAsGuest(true);
+    Frames(6);
+    EXPECT_EQ(PlayerPrefs::GetInt("UPGRADE_REQ_OFF"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("NUM_WINS"), 40);
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 321) << "the player's own uploaded balance comes back";
+    for (const char* key : {"IAP_ADS_REMOVED", "DEVMODE", "AUTO_WIN_ENABLED", "CASH", "RAN_TOURNAMENT", "NUM_PURCHASES"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_TRUE(Logged("'DEVMODE' is no configuration key"));
 }
 
 TEST_F(ManagerTest, ServerClockCountsFixedStepsAndStopsWhilePaused) {
