@@ -8,11 +8,13 @@
 #include "screens/ombrel/OmbrelScene.h"
 #include "sound/GameSounds.h"
 #include "online/AdMediation.h"
+#include "online/DeveloperBuild.h"
 #include "online/PlayFabManager.h"
 #include "online/SDKUseUI.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 #include "state/AppData.h"
+#include "screens/dev/DevScene.h"
 #include "shell/LoadApp.h"
 #include "state/SessionVars.h"
 
@@ -67,8 +69,10 @@ void RegisterShellScenes(Engine& engine) {
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("MainUI", BuildMainUIScene);
     engine.RegisterScene("Ombrel", BuildOmbrelScene);
-    for (const char* name : {"FirstLaunchIntro", "NameTeam", "Matchup", "GameResults", "Dev"})
+    for (const char* name : {"FirstLaunchIntro", "NameTeam", "Matchup", "GameResults"})
         RegisterPlaceholder(engine, name);
+    // Not even registered where the developer tools may not be reached.
+    if (DeveloperBuild::ToolsReachable()) engine.RegisterScene("Dev", BuildDevScene);
 }
 
 }  // namespace corvana
