@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "career/ArenaChooser.h"
+#include "career/ArenaSkinController.h"
 #include "career/Tournament.h"
 #include "career/Tournaments.h"
 #include "match/GameHintMsg.h"
@@ -171,7 +172,9 @@ void GameController::Start() {
     } else {
         StartRoutine(NewGame());
     }
+    if (lineup) lineup->DressBall();
     showedEnduranceHint = PlayerPrefs::GetInt("SHOWED_ENDURANCE") != 0;
+    if (ArenaSkinController::Instance) ArenaSkinController::Instance->UpdateArenaSkin(arenaNum);
 }
 
 // ---------------------------------------------------------------- per frame
@@ -420,6 +423,7 @@ void GameController::NewTutorialGame() {
 
 void GameController::NewScrimmageGame() {
     arenaNum = ArenaChooser::GetScrimmageArena();
+    if (ArenaSkinController::Instance) ArenaSkinController::Instance->UpdateArenaSkin(arenaNum);
     if (gameSounds) gameSounds->Play_select();
     if (voiceOvers) voiceOvers->UnMute();
     if (music) music->FadeOutMusic();
@@ -1115,13 +1119,18 @@ void GameController::SetDebugText() {
 // ---------------------------------------------------------------- line-up
 
 void GameController::SetPlayerSprites() {
-    // The look numbers are worked out here; the drawing of the bodies takes
-    // them up (the two-player looks are fixed and need nothing).
-    if (twoPlayerMode) return;
+    if (twoPlayerMode) {
+        if (lineup) lineup->DressTwoPlayerGame(arenaNum);
+        return;
+    }
     int n = gameComputer ? gameComputer->GetComputerNum() : 0;
     bool female = tournament && tournament->isFemale;
     opponentLook = MatchLineup::ForComputer(n, inScrimmage, currentHalf == 2, numJerseys, numShoes,
                                            female ? numP2FemaleHeads : numP2Heads);
+    if (lineup) {
+        std::shared_ptr<Player> user = gameRoster ? gameRoster->GetPlayerObjectInGame() : nullptr;
+        lineup->DressOnePlayerGame(opponentLook, user.get(), female, arenaNum);
+    }
 }
 
 void GameController::SetPlayerStats() {

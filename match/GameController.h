@@ -126,8 +126,10 @@ public:
     bool settingUpNewPlay = false;
     float settingUpNewPlayTime = 0;
     int arenaNum = 0;
-    /// The opponent's look from the last dressing (drawn by the player visuals).
+    /// The opponent's look from the last dressing.
     OpponentLook opponentLook;
+    /// Dresses both players from the look numbers.
+    Ref<MatchLineup> lineup;
     /// Sizes of the catalogue's jersey and shoe lists and of the opponent
     /// head tables, which the look numbers index (scene data).
     int numJerseys = 0, numShoes = 0, numP2Heads = 0, numP2FemaleHeads = 0;

@@ -1,5 +1,6 @@
 #include "match/GamePlayScene.h"
 
+#include "career/ArenaSkinController.h"
 #include "career/Tournaments.h"
 #include "match/FixedWidthCamera.h"
 #include "match/GameController.h"
@@ -20,10 +21,13 @@
 #include "mechanics/Ball.h"
 #include "online/DeveloperBuild.h"
 #include "mechanics/BallCatcher.h"
+#include "mechanics/BallVisual.h"
 #include "mechanics/Character.h"
 #include "mechanics/CharacterBrainHooks.h"
 #include "mechanics/ComputerAI.h"
 #include "mechanics/Court.h"
+#include "mechanics/CourtRenderer.h"
+#include "mechanics/HoopVisual.h"
 #include "mechanics/CourtLayout.h"
 #include "mechanics/GameComputer.h"
 #include "mechanics/GameControls.h"
@@ -37,7 +41,10 @@
 #include "platform/Physics.h"
 #include "platform/Ui.h"
 #include "state/SessionVars.h"
+#include "team/CharacterSprites.h"
+#include "team/CustomItems.h"
 #include "team/Players.h"
+#include "team/PlayerVisual.h"
 
 namespace corvana {
 
@@ -89,6 +96,11 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     }
     if (!engine.Find("Music")) engine.CreateObject("Music").AddComponent<Music>();
     engine.CreateObject("GameVibrations").AddComponent<GameVibrations>();
+
+    // The catalogue and the look tables dress the players; a run that began
+    // at an earlier scene brought them along.
+    CustomItems& customItems = CustomItems::Ensure(engine);
+    CharacterSprites& characterSprites = CharacterSprites::Ensure(engine);
 
     parts.tournaments = &engine.CreateObject("Tournaments").AddComponent<Tournaments>();
     Players& players = engine.CreateObject("Players").AddComponent<Players>();
@@ -255,7 +267,17 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     roster.ani_icon->SetActive(false);
     gc.gameRoster = &roster;
 
+    MatchLineup& lineup = directorObj.AddComponent<MatchLineup>();
+    lineup.customItems = &customItems;
+    lineup.characterSprites = &characterSprites;
+    gc.lineup = &lineup;
+    gc.numJerseys = static_cast<int>(customItems.GetItems(CustomItems::JERSEY).size());
+    gc.numShoes = static_cast<int>(customItems.GetItems(CustomItems::SHOES).size());
+    gc.numP2Heads = static_cast<int>(characterSprites.p2Head.size());
+    gc.numP2FemaleHeads = static_cast<int>(characterSprites.p2FemaleHead.size());
+
     parts.director = &gc;
+    parts.lineup = &lineup;
     parts.score = &score;
     parts.timeoutLights = &lights;
     parts.roster = &roster;
@@ -270,6 +292,51 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
 }
 
 namespace {
+
+/// The skin painter of the court: every skinnable part of the floor, the
+/// hoops and the scoreboard, and the root the background is built under.
+void AttachArenaSkin(Engine& engine, Court& court, GameObject* scoreBoard) {
+    GameObject& bkgRoot = engine.CreateObject("BkgRoot");
+    bkgRoot.AddComponent<ArenaSkinBackgroundRoot>();
+    ArenaSkinController& skins = engine.CreateObject("ArenaSkinController").AddComponent<ArenaSkinController>();
+    skins.BkgRoot = bkgRoot;
+    if (CourtRenderer* floor = court.gameObject().GetComponent<CourtRenderer>()) {
+        skins.Floor = &floor->floor;
+        skins.FloorDetailUnder = &floor->floorDetailUnder;
+        skins.FloorDetailOver = &floor->floorDetailOver;
+        skins.ThreePointArc_Player = &floor->threePointArcPlayer;
+        skins.ThreePointArc_Enemy = &floor->threePointArcEnemy;
+        skins.SideOfCourt = &floor->sideOfCourt;
+        skins.ThreePointArcFill_Player = &floor->threePointArcFillPlayer;
+        skins.ThreePointArcFill_Enemy = &floor->threePointArcFillEnemy;
+        skins.CenterCircleFill_Left = &floor->centerCircleFillLeft;
+        skins.CenterCircleFill_Right = &floor->centerCircleFillRight;
+        skins.FloorLogo = &floor->floorLogo;
+        skins.FloorHalfCourtLine = &floor->floorHalfCourtLine;
+        for (SkinTarget& t : floor->floorBaselines) skins.FloorBaselines.push_back(&t);
+        for (SkinTarget& t : floor->floorSidelines) skins.FloorSidelines.push_back(&t);
+    }
+    // The left hoop is the user's side's, the right one the opponent's.
+    for (Court::Side* side : {&court.left, &court.right}) {
+        if (HoopVisual* v = side->visual) {
+            skins.BackboardStands.push_back(&v->backboardStand);
+            skins.Backboards.push_back(&v->backboard);
+            skins.BackboardOutlines.push_back(&v->backboardOutline);
+            skins.Rectangles.push_back(&v->rectangle);
+            skins.RimBehinds.push_back(&v->rimBehind);
+            skins.RimConnectors.push_back(&v->rimConnector);
+            (side == &court.left ? skins.BackboardGraphic_Player : skins.BackboardGraphic_Enemy) = &v->backboardGraphic;
+            (side == &court.left ? skins.BackboardGraphicOutline_Player : skins.BackboardGraphicOutline_Enemy) =
+                &v->backboardGraphicOutline;
+        }
+        if (HoopFrontRenderer* f = side->front) {
+            skins.RimFronts.push_back(&f->rimFront);
+            skins.RimOutlines.push_back(&f->rimOutline);
+            skins.Nets.push_back(&f->netBase);
+        }
+    }
+    if (scoreBoard) skins.Scoreboard = scoreBoard->GetComponent<Image>();
+}
 
 /// The autoplay brain on the user's side reads the difficulty director too,
 /// but the director's handicaps are the computer's: they hold the computer
@@ -337,9 +404,6 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
     s2.shootTarget = court.left.shootTarget;
     s2.defendedHoop = court.right.hoop;
     s2.match = &gc;
-    // Away colours until the look tables dress both players.
-    s2.look.jersey = Color::RGB(40, 90, 200);
-    s2.look.shorts = Color::RGB(30, 70, 170);
     CharacterParts p1 = MakeCharacter(engine, s1);
     CharacterParts p2 = MakeCharacter(engine, s2);
     LinkOpponents(p1, p2);
@@ -362,6 +426,13 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
         gc.gameControls = &controls.controls->gameObject();
         cam->GetComponent<FixedWidthCamera>()->gameControls = controls.controls;
     }
+    // Both bodies carry the court's ball; the line-up dresses them.
+    if (MatchLineup* lineup = parts.lineup) {
+        lineup->playerVisual = &AttachPlayerVisual(*p1.rig, court.ballVisual);
+        lineup->enemyPlayerVisual = &AttachPlayerVisual(*p2.rig, court.ballVisual);
+        lineup->ball = court.ballVisual;
+    }
+    AttachArenaSkin(engine, court, parts.director->scoreBoard.Get());
     gc.playerController = p1.controller;
     gc.enemyPlayerController = p2.controller;
     parts.player1 = p1.controller;

@@ -10,6 +10,7 @@ class GameObject;
 class GameRoster;
 class GameScore;
 class GifRecorder;
+class MatchLineup;
 class PlayerController;
 class ScoreboardTimeouts;
 class TimeoutScreen;
@@ -19,6 +20,7 @@ class VoiceOvers;
 /// The objects of the gameplay scene a test or the headless run reaches.
 struct GamePlayParts {
     GameController* director = nullptr;
+    MatchLineup* lineup = nullptr;
     GameScore* score = nullptr;
     ScoreboardTimeouts* timeoutLights = nullptr;
     GameRoster* roster = nullptr;

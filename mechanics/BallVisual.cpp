@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
+#include "team/CharacterSprites.h"
+#include "team/CustomItems.h"
 
 namespace corvana {
 
@@ -68,6 +70,12 @@ void BallVisual::SetVisual(const std::vector<Color>& clothingColors, const std::
     else
         Log::Write("BallVisual.SetVisual: no clothing colour ", item.overlayColor);
     ShowNormal();
+}
+
+void BallVisual::SetVisual(const CharacterSprites& sprites, CustomItems& customItems) {
+    if (!ball) return;
+    if (auto item = customItems.GetActiveItem(CustomItems::BALL))
+        SetVisual(sprites.clothingColors, sprites.ballFills, {item->color, item->overlaySprite, item->overlayColor});
 }
 
 void BallVisual::SetSortingLayerName(const std::string& name) {

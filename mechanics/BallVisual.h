@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Painter.h"
 #include "platform/Ref.h"
+#include "team/PlayerVisual.h"
 
 namespace corvana {
 
@@ -21,7 +22,7 @@ struct BallItemLook {
 /// The drawn ball's colours: the user's ball item, and the flicker after
 /// blocks, catches and steal chances (white, or red for a steal chance,
 /// alternating every 0.1 s with the normal look; the pattern stays).
-class BallVisual : public Component {
+class BallVisual : public Component, public BallDressing {
 public:
     SpriteRenderer* ball = nullptr;
     SpriteRenderer* ballFill = nullptr;
@@ -46,6 +47,8 @@ public:
     /// Takes the look of a ball item; an out-of-range number keeps the current part of the look.
     void SetVisual(const std::vector<Color>& clothingColors, const std::vector<Sprite>& ballFills,
                    const BallItemLook& item);
+    /// Takes the look of the user's worn ball.
+    void SetVisual(const CharacterSprites& sprites, CustomItems& customItems) override;
     /// "Player" or "Player2" for both renderers.
     void SetSortingLayerName(const std::string& name);
     /// A steal chance: 0.75 s more, red.

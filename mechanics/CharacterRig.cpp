@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "team/HeadVisual.h"
+#include "team/PlayerVisual.h"
 
 namespace corvana {
 
@@ -20,8 +21,6 @@ Vec2 Dir(float degrees) {
     float r = degrees * kPi / 180.f;
     return {std::sin(r), -std::cos(r)};
 }
-
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 }  // namespace
 
@@ -152,87 +151,170 @@ void CharacterRig::Update() {
     }
 }
 
-CharacterRig::Joints CharacterRig::Solve() const {
+namespace {
+
+struct Joints {
+    Vec2 hip, shoulder, neck;
+    Vec2 frontKnee, frontFoot, backKnee, backFoot;
+    Vec2 frontElbow, frontHand, backElbow, backHand;
+};
+
+Joints Solve(const CharacterPose& pose) {
+    using R = CharacterRig;
     Joints j;
-    j.hip = {0, kHipY - pose_.crouch};
-    const Vec2 spine = Dir(180 - pose_.lean) * (kShoulderY - kHipY);
+    j.hip = {0, R::kHipY - pose.crouch};
+    const Vec2 spine = Dir(180 - pose.lean) * (R::kShoulderY - R::kHipY);
     j.shoulder = j.hip + spine;
     j.neck = j.shoulder + spine.Normalized() * 0.08f;
-    j.frontKnee = j.hip + Dir(pose_.frontHip) * kUpperLeg;
-    j.frontFoot = j.frontKnee + Dir(pose_.frontHip + pose_.frontKnee) * kLowerLeg;
-    j.backKnee = j.hip + Dir(pose_.backHip) * kUpperLeg;
-    j.backFoot = j.backKnee + Dir(pose_.backHip + pose_.backKnee) * kLowerLeg;
-    j.frontElbow = j.shoulder + Dir(pose_.frontShoulder) * kUpperArm;
-    j.frontHand = j.frontElbow + Dir(pose_.frontShoulder + pose_.frontElbow) * kForearm;
-    j.backElbow = j.shoulder + Dir(pose_.backShoulder) * kUpperArm;
-    j.backHand = j.backElbow + Dir(pose_.backShoulder + pose_.backElbow) * kForearm;
+    j.frontKnee = j.hip + Dir(pose.frontHip) * R::kUpperLeg;
+    j.frontFoot = j.frontKnee + Dir(pose.frontHip + pose.frontKnee) * R::kLowerLeg;
+    j.backKnee = j.hip + Dir(pose.backHip) * R::kUpperLeg;
+    j.backFoot = j.backKnee + Dir(pose.backHip + pose.backKnee) * R::kLowerLeg;
+    j.frontElbow = j.shoulder + Dir(pose.frontShoulder) * R::kUpperArm;
+    j.frontHand = j.frontElbow + Dir(pose.frontShoulder + pose.frontElbow) * R::kForearm;
+    j.backElbow = j.shoulder + Dir(pose.backShoulder) * R::kUpperArm;
+    j.backHand = j.backElbow + Dir(pose.backShoulder + pose.backElbow) * R::kForearm;
     return j;
 }
 
-Vec2 CharacterRig::FrontHand() const { return Solve().frontHand; }
+/// One figure's drawing, with every colour tinted and shaded limbs behind.
+class FigurePainter {
+public:
+    FigurePainter(Painter& p, const CharacterLook& look, Color tint) : p_(p), look_(look), tint_(tint) {}
 
-void CharacterRig::DrawLimb(Painter& p, Vec2 a, Vec2 b, Vec2 c, float width, Color upper, Color lower) const {
-    p.DrawLine(a, b, Tinted(upper), width);
-    p.DrawLine(b, c, Tinted(lower), width * 0.9f);
-    p.FillCircle(b, width * 0.5f, Tinted(lower));
+    Color T(Color c, float shade = 1) const {
+        return {c.r * shade * tint_.r, c.g * shade * tint_.g, c.b * shade * tint_.b, c.a * tint_.a};
+    }
+
+    void Arm(Vec2 shoulder, Vec2 elbow, Vec2 hand, float width, float shade) {
+        const Color skin = T(look_.body.skin.color, shade);
+        p_.DrawLine(shoulder, elbow, skin, width);
+        p_.DrawLine(elbow, hand, skin, width * 0.9f);
+        p_.FillCircle(elbow, width * 0.5f, skin);
+        // The band sits on the forearm, just short of the wrist.
+        const Vec2 a = Vec2::Lerp(elbow, hand, 0.55f), b = Vec2::Lerp(elbow, hand, 0.8f);
+        p_.DrawLine(a, b, T(look_.body.armbands.color, shade), width * 1.12f);
+        p_.FillCircle(hand, width * 0.55f, skin);
+    }
+
+    void Leg(Vec2 hip, Vec2 knee, Vec2 foot, float width, float shade) {
+        const Color skin = T(look_.body.skin.color, shade);
+        // Long shorts over the thigh, then the bare shin and a white sock.
+        p_.DrawLine(knee, foot, skin, width * 0.82f);
+        p_.DrawLine(Vec2::Lerp(knee, foot, 0.72f), foot, T(Colors::White, shade * 0.96f), width * 0.86f);
+        p_.DrawLine(hip, Vec2::Lerp(hip, knee, 1.08f), T(look_.body.pants.color, shade), width * 1.25f);
+        p_.FillCircle(hip, width * 0.62f, T(look_.body.pants.color, shade));
+        Shoe(foot, shade, width > 0.155f);
+    }
+
+    void Shoe(Vec2 foot, float shade, bool front) {
+        const Vec2 size = front ? Vec2{0.25f, 0.1f} : Vec2{0.23f, 0.09f};
+        const Vec2 c = foot + Vec2{0.06f, 0.02f};
+        p_.FillRoundedRect(Rect::FromCenter(c, size), 0.045f, T(look_.body.shoes.color, shade));
+        p_.FillRoundedRect(Rect::FromCenter(c + Vec2{-0.02f, 0.012f}, {size.x * 0.55f, size.y * 0.42f}), 0.018f,
+                           T(look_.body.shoesFill.color, shade));
+        p_.FillRect(Rect::FromCenter(c + Vec2{0, -size.y * 0.42f}, {size.x * 0.96f, 0.022f}), T(Colors::White, shade));
+    }
+
+    void Torso(const Joints& j, float lean) {
+        const Vec2 mid = (j.hip + j.shoulder) * 0.5f;
+        const LookLayer& jersey = look_.body.jersey;
+        const LookLayer& graphic = look_.body.jerseyGraphics;
+        if (jersey.picture.texture) {
+            p_.Push();
+            p_.Translate(mid + Vec2{0, 0.04f});
+            p_.Rotate(-lean);
+            p_.DrawSprite(jersey.picture, T(jersey.color));
+            if (graphic.picture.texture) p_.DrawSprite(graphic.picture, T(graphic.color));
+            p_.Pop();
+        } else {
+            p_.FillRotatedRect(mid + Vec2{0, 0.03f}, {0.34f, CharacterRig::kShoulderY - CharacterRig::kHipY}, -lean,
+                               T(jersey.color));
+        }
+    }
+
+    void Head(Vec2 neck, float scale) {
+        const float r = CharacterRig::kHeadRadius * scale;
+        const Vec2 c = neck + Vec2{0.02f, r * 0.95f};
+        p_.DrawLine(neck - Vec2{0, 0.05f}, c, T(look_.body.skin.color), 0.1f);
+        const HeadLayers& h = look_.head;
+        if (!h.head.picture.texture) {
+            PlainHead(c, r, scale);
+            return;
+        }
+        p_.Push();
+        p_.Translate(c);
+        p_.Scale({scale, scale});
+        for (const LookLayer* layer : {&h.hairBehind, &h.head, &h.headOutline, &h.mouth, &h.face, &h.hair, &h.eyes,
+                                       &h.nose, &h.brows, &h.hat})
+            if (layer->picture.texture) p_.DrawSprite(layer->picture, T(layer->color));
+        p_.Pop();
+    }
+
+    // An undressed head: plain shapes in the layers' colours.
+    void PlainHead(Vec2 c, float r, float s) {
+        const HeadLayers& h = look_.head;
+        p_.FillCircle(c, r, T(h.head.color));
+        p_.FillArc(c, r * 1.03f, 20, 200, T(h.hair.color));
+        p_.FillCircle(c + Vec2{0.02f, -0.02f} * s, r * 0.8f, T(h.head.color));
+        const Vec2 eye = c + Vec2{r * 0.5f, r * 0.18f};
+        p_.FillEllipse(eye, Vec2{0.045f, 0.035f} * s, T(Colors::White));
+        p_.FillCircle(eye + Vec2{0.012f, 0}, 0.022f * s, T(h.eyes.color));
+        p_.DrawLine(eye + Vec2{-0.05f, 0.06f} * s, eye + Vec2{0.05f, 0.07f} * s, T(h.brows.color), 0.025f * s);
+        p_.DrawLine(c + Vec2{r * 0.35f, -r * 0.45f}, c + Vec2{r * 0.75f, -r * 0.4f}, T(h.mouth.color), 0.025f * s);
+        p_.FillEllipse(c + Vec2{-r * 0.15f, 0}, Vec2{0.04f, 0.06f} * s, T(h.face.color, 0.9f));
+    }
+
+private:
+    Painter& p_;
+    const CharacterLook& look_;
+    Color tint_;
+};
+
+}  // namespace
+
+CharacterLook::CharacterLook() {
+    const Color skin = body.skin.color;
+    head.head.color = skin;
+    head.face.color = skin;
+    head.hair.color = Color::RGB(40, 30, 25);
+    head.brows.color = Color::RGB(40, 30, 25);
+    head.eyes.color = Color::RGB(50, 35, 25);
+    head.mouth.color = Color::RGB(150, 60, 60);
 }
 
-void CharacterRig::DrawHead(Painter& p, Vec2 neck) const {
-    const Vec2 s = head ? head->transform().localScale() : Vec2{1, 1};
-    const float r = kHeadRadius * s.y;
-    const Vec2 c = neck + Vec2{0.02f, r * 0.95f};
-    p.DrawLine(neck - Vec2{0, 0.05f}, c, Tinted(look.skin), 0.1f);
-    p.FillCircle(c, r, Tinted(look.head));
-    // Hair as a cap over the back and top of the head.
-    p.FillArc(c, r * 1.03f, 20, 200, Tinted(look.hair));
-    p.FillCircle(c + Vec2{0.02f, -0.02f} * s.y, r * 0.8f, Tinted(look.head));
-    // Face on the facing side.
-    const Vec2 eye = c + Vec2{r * 0.5f, r * 0.18f};
-    p.FillEllipse(eye, Vec2{0.045f, 0.035f} * s.y, Tinted(Colors::White));
-    p.FillCircle(eye + Vec2{0.012f, 0}, 0.022f * s.y, Tinted(look.eyes));
-    p.DrawLine(eye + Vec2{-0.05f, 0.06f} * s.y, eye + Vec2{0.05f, 0.07f} * s.y, Tinted(look.brows), 0.025f * s.y);
-    p.DrawLine(c + Vec2{r * 0.35f, -r * 0.45f}, c + Vec2{r * 0.75f, -r * 0.4f}, Tinted(look.mouth), 0.025f * s.y);
-    p.FillEllipse(c + Vec2{-r * 0.15f, 0}, Vec2{0.04f, 0.06f} * s.y, Tinted(Shade(look.skin, 0.9f)));  // ear
+Vec2 CharacterRig::FrontHand() const { return Solve(pose_).frontHand; }
+
+void CharacterRig::DrawFigure(Painter& p, const CharacterLook& look, const CharacterPose& pose, float headScale,
+                              bool flipped, Color tint) {
+    const Joints j = Solve(pose);
+    FigurePainter f(p, look, tint);
+    p.Push();
+    if (flipped) p.Scale({-1, 1});
+    // Back limbs first, in shade, so the body covers them.
+    f.Arm(j.shoulder, j.backElbow, j.backHand, 0.1f, 0.82f);
+    f.Leg(j.hip, j.backKnee, j.backFoot, 0.15f, 0.82f);
+    f.Torso(j, pose.lean);
+    f.Leg(j.hip, j.frontKnee, j.frontFoot, 0.16f, 1);
+    f.Head(j.neck, headScale);
+    f.Arm(j.shoulder, j.frontElbow, j.frontHand, 0.11f, 1);
+    p.Pop();
 }
 
 void CharacterRig::Draw(Painter& p, const Camera&) {
-    const Joints j = Solve();
-    p.Push();
-    if (flipped) p.Scale({-1, 1});
+    const float headScale = head ? head->transform().localScale().y : 1.f;
+    DrawFigure(p, look, pose_, headScale, flipped, color);
+}
 
-    const Color backSkin = Shade(look.skin, 0.82f);
-    // Back limbs first, in shade, so the body covers them.
-    DrawLimb(p, j.shoulder, j.backElbow, j.backHand, 0.1f, Shade(look.jersey, 0.8f), backSkin);
-    DrawLimb(p, j.hip, j.backKnee, j.backFoot, 0.15f, Shade(look.shorts, 0.8f), Shade(look.socks, 0.85f));
-    p.FillRoundedRect(Rect::FromCenter(j.backFoot + Vec2{0.06f, 0.02f}, {0.22f, 0.09f}), 0.04f,
-                      Tinted(Shade(look.shoes, 0.8f)));
-
-    // Torso: shorts, jersey with trim and number.
-    const Vec2 mid = (j.hip + j.shoulder) * 0.5f;
-    const float torsoAngle = -pose_.lean;
-    p.FillRotatedRect(j.hip + Vec2{0, 0.02f}, {0.36f, 0.24f}, torsoAngle, Tinted(look.shorts));
-    p.FillRotatedRect(mid + Vec2{0, 0.03f}, {0.34f, kShoulderY - kHipY}, torsoAngle, Tinted(look.jersey));
-    p.FillRotatedRect(j.shoulder + Vec2{0, -0.02f}, {0.3f, 0.04f}, torsoAngle, Tinted(look.trim));
-    if (look.number > 0) {
-        TextStyle style;
-        style.size = 0.16f;
-        style.color = Tinted(look.trim);
-        // Numbers read the right way round whichever way the body faces.
-        p.Push();
-        p.Translate(mid + Vec2{0.02f, 0.05f});
-        if (flipped) p.Scale({-1, 1});
-        p.DrawText(std::to_string(look.number), Rect::FromCenter({}, {0.3f, 0.2f}), style);
-        p.Pop();
-    }
-
-    DrawLimb(p, j.hip, j.frontKnee, j.frontFoot, 0.16f, look.shorts, look.socks);
-    p.FillRoundedRect(Rect::FromCenter(j.frontFoot + Vec2{0.06f, 0.02f}, {0.24f, 0.1f}), 0.04f, Tinted(look.shoes));
-    p.FillRect(Rect::FromCenter(j.frontFoot + Vec2{0.04f, 0.045f}, {0.16f, 0.02f}), Tinted(look.trim));
-
-    DrawHead(p, j.neck);
-    DrawLimb(p, j.shoulder, j.frontElbow, j.frontHand, 0.11f, look.jersey, look.skin);
-    p.FillCircle(j.frontHand, 0.055f, Tinted(look.skin));
-    p.Pop();
+PlayerVisual& AttachPlayerVisual(CharacterRig& rig, BallDressing* ball) {
+    GameObject& obj = rig.gameObject();
+    auto& head = obj.AddComponent<HeadVisual>();
+    head.layers = &rig.look.head;
+    auto& visual = obj.AddComponent<PlayerVisual>();
+    visual.body = &rig.look.body;
+    visual.headVisual = &head;
+    visual.ballVisual = ball;
+    return visual;
 }
 
 }  // namespace corvana

@@ -1,25 +1,21 @@
 #pragma once
 #include "platform/Renderer.h"
 #include "platform/Vec2.h"
+#include "team/LookLayer.h"
 
 namespace corvana {
 
 class Animator;
+class BallDressing;
+class PlayerVisual;
 
-/// Colours of one drawn character: the face set and the kit.
+/// The look of one drawn character: its body and head layers. Undressed,
+/// it draws plain shapes in these colours; dressing fills in the pictures.
 struct CharacterLook {
-    Color skin = Color::RGB(224, 172, 130);
-    Color head = Color::RGB(224, 172, 130);
-    Color hair = Color::RGB(40, 30, 25);
-    Color eyes = Color::RGB(50, 35, 25);
-    Color brows = Color::RGB(40, 30, 25);
-    Color mouth = Color::RGB(150, 60, 60);
-    Color jersey = Color::RGB(200, 40, 40);
-    Color trim = Colors::White;
-    Color shorts = Color::RGB(170, 30, 30);
-    Color socks = Colors::White;
-    Color shoes = Color::RGB(30, 30, 30);
-    int number = 0;  ///< 0 draws no number
+    BodyLayers body;
+    HeadLayers head;
+
+    CharacterLook();
 };
 
 /// Joint angles of one pose, in degrees from pointing straight down,
@@ -46,8 +42,8 @@ struct PoseInputs {
 /// The target pose for these inputs at this point of the stride cycle (0..1).
 CharacterPose PoseFor(const PoseInputs& in, float cycle);
 
-/// A character's 2D rig drawn in code: head with face colours, torso with
-/// jersey, arms, legs and shoes. It eases toward the pose its animator's
+/// A character's 2D rig drawn in code: the layered head, torso with jersey
+/// and graphic, bare arms with arm bands, pants, legs and shoes. It eases toward the pose its animator's
 /// parameters call for, carries the hand-held ball object to the front hand
 /// and turns on the message "SetFlip" (true faces left).
 class CharacterRig : public Renderer {
@@ -73,18 +69,19 @@ public:
     /// Where the front hand is, in the rig's unflipped local units.
     Vec2 FrontHand() const;
 
-private:
-    struct Joints {
-        Vec2 hip, shoulder, neck;
-        Vec2 frontKnee, frontFoot, backKnee, backFoot;
-        Vec2 frontElbow, frontHand, backElbow, backHand;
-    };
-    Joints Solve() const;
-    void DrawLimb(Painter& p, Vec2 a, Vec2 b, Vec2 c, float width, Color upper, Color lower) const;
-    void DrawHead(Painter& p, Vec2 neck) const;
+    /// Draws a figure in a pose, facing right (left when flipped), with the
+    /// painter in the figure's units (feet at kFeetY): the court's characters
+    /// and the menus' drawn players both come through here.
+    static void DrawFigure(Painter& painter, const CharacterLook& look, const CharacterPose& pose, float headScale,
+                           bool flipped, Color tint);
 
+private:
     CharacterPose pose_;
     float cycle_ = 0;
 };
+
+/// Puts the dressing components on a rig's object: a body dresser over its
+/// layers and a head builder over its head layers, carrying the given ball.
+PlayerVisual& AttachPlayerVisual(CharacterRig& rig, BallDressing* ball);
 
 }  // namespace corvana

@@ -11,15 +11,6 @@
 
 namespace corvana {
 
-namespace {
-constexpr Color kRimColor = Color::RGB(232, 93, 33);
-constexpr Color kRimShade = Color::RGB(176, 62, 18);
-constexpr Color kBoardColor = Color::RGB(246, 248, 250, 235);
-constexpr Color kBoardEdge = Color::RGB(60, 66, 80);
-constexpr Color kPoleColor = Color::RGB(70, 76, 92);
-constexpr Color kNetColor = Color::RGB(250, 250, 250, 230);
-}  // namespace
-
 // ---------------------------------------------------------------- HoopVisual
 
 void HoopVisual::OnEnable() { originalPos = transform().localPosition(); }
@@ -50,23 +41,28 @@ void HoopVisual::Draw(Painter& p, const Camera&) {
     const float floorY = kFloorTopY - kHoop.y;
 
     // Pole from the floor up behind the board, with its arm.
+    const Color pole = Tinted(backboardStand.color);
     float poleX = s * kPoleOffsetX;
     float armY = kBackboardAboveRim * 0.45f;
-    p.FillRect(Rect::FromCenter({poleX, (floorY + armY) / 2}, {0.16f, armY - floorY}), Tinted(kPoleColor));
-    p.DrawLine({s * boardBack, armY}, {poleX, armY}, Tinted(kPoleColor), 0.1f);
-    p.DrawLine({s * boardBack, armY - 0.35f}, {poleX, armY + 0.2f}, Tinted(kPoleColor), 0.06f);
-    p.FillRect(Rect::FromCenter({poleX, floorY + 0.06f}, {0.5f, 0.12f}), Tinted(kPoleColor));
+    p.FillRect(Rect::FromCenter({poleX, (floorY + armY) / 2}, {0.16f, armY - floorY}), pole);
+    p.DrawLine({s * boardBack, armY}, {poleX, armY}, pole, 0.1f);
+    p.DrawLine({s * boardBack, armY - 0.35f}, {poleX, armY + 0.2f}, pole, 0.06f);
+    p.FillRect(Rect::FromCenter({poleX, floorY + 0.06f}, {0.5f, 0.12f}), pole);
+    // The padded base of the pole carries the side's emblem.
+    const Rect pad = Rect::FromCenter({poleX, floorY + 0.55f}, {0.5f, 0.8f});
+    p.FillRoundedRect(pad, 0.08f, Tinted(backboardGraphicOutline.color));
+    backboardGraphic.sprite.Draw(p, Rect::FromCenter(pad.center(), {0.4f, 0.4f}), Tinted(backboardGraphic.color));
 
     // Backboard seen edge-on, with the shooter's square above the ring.
     float x0 = std::min(s * boardFront, s * boardBack), x1 = std::max(s * boardFront, s * boardBack);
     Rect board{x0, -kBackboardBelowRim, x1 - x0, kBackboardBelowRim + kBackboardAboveRim};
-    p.FillRect(board, Tinted(kBoardColor));
-    p.StrokeRect(board, Tinted(kBoardEdge), 0.025f);
-    p.FillRect({x0 - 0.005f, 0.05f, x1 - x0 + 0.01f, 0.45f}, Tinted(kRimColor));
+    backboard.sprite.Draw(p, board, Tinted(backboard.color));
+    p.StrokeRect(board, Tinted(backboardOutline.color), 0.025f);
+    p.FillRect({x0 - 0.005f, 0.05f, x1 - x0 + 0.01f, 0.45f}, Tinted(rectangle.color));
 
     // Bracket and the back half of the ring.
-    p.DrawLine({s * kRimHalfWidth, 0}, {s * boardFront, 0}, Tinted(kRimShade), 0.07f);
-    p.StrokeEllipse({0, 0}, {kRimHalfWidth, 0.07f}, Tinted(kRimShade), 0.05f);
+    p.DrawLine({s * kRimHalfWidth, 0}, {s * boardFront, 0}, Tinted(rimConnector.color), 0.07f);
+    p.StrokeEllipse({0, 0}, {kRimHalfWidth, 0.07f}, Tinted(rimBehind.color), 0.05f);
 }
 
 // ---------------------------------------------------------------- HoopFrontRenderer
@@ -104,7 +100,7 @@ void HoopFrontRenderer::Draw(Painter& p, const Camera&) {
     float stretch = swayTime < 1.2f ? swayStrength * 0.1f * std::exp(-4 * swayTime) : 0;
     const int strings = 6;
     const float top = kRimHalfWidth, bottom = kRimHalfWidth * 0.55f, depth = kNetDepth + stretch;
-    Color net = Tinted(kNetColor);
+    Color net = Tinted(netBase.color);
     for (int i = 0; i <= strings; ++i) {
         float t = static_cast<float>(i) / strings;
         float xt = -top + 2 * top * t, xb = -bottom + 2 * bottom * t + sway;
@@ -118,10 +114,11 @@ void HoopFrontRenderer::Draw(Painter& p, const Camera&) {
         float half = top + (bottom - top) * f;
         p.DrawLine({-half + sway * f, -depth * f}, {half + sway * f, -depth * f}, net, 0.02f);
     }
-    // Front of the ring over the net.
-    p.FillArc({0, 0}, kRimHalfWidth, 180, 180, Tinted(kRimColor), kRimHalfWidth - 0.05f);
-    p.FillEllipse({-kRimHalfWidth, 0}, {kRimEdgeRadius, kRimEdgeRadius}, Tinted(kRimColor));
-    p.FillEllipse({kRimHalfWidth, 0}, {kRimEdgeRadius, kRimEdgeRadius}, Tinted(kRimColor));
+    // Front of the ring over the net, with a darker edge.
+    p.FillArc({0, 0}, kRimHalfWidth + 0.012f, 180, 180, Tinted(rimOutline.color), kRimHalfWidth - 0.062f);
+    p.FillArc({0, 0}, kRimHalfWidth, 180, 180, Tinted(rimFront.color), kRimHalfWidth - 0.05f);
+    p.FillEllipse({-kRimHalfWidth, 0}, {kRimEdgeRadius, kRimEdgeRadius}, Tinted(rimFront.color));
+    p.FillEllipse({kRimHalfWidth, 0}, {kRimEdgeRadius, kRimEdgeRadius}, Tinted(rimFront.color));
 
     // Star burst over the basket after a counted ball.
     if (starsTime < 0.9f && starsCount > 0) {

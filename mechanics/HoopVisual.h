@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "career/ArenaSkin.h"
 #include "platform/Renderer.h"
 
 namespace corvana {
@@ -8,7 +9,8 @@ namespace corvana {
 class Animator;
 class Net;
 
-/// The drawn hoop behind the ball: pole, backboard and the back of the ring.
+/// The drawn hoop behind the ball: pole with its padded base and emblem,
+/// backboard with its square, and the back of the ring (skin targets).
 /// It also carries the hoop's shake: while shaking, its local position
 /// jitters within the amount around where it rests, and the drawn front of
 /// the hoop (a child) shakes with it.
@@ -20,6 +22,15 @@ public:
     float shakeAmount = 0.7f;
     float decreaseFactor = 1;
     Vec2 originalPos{};
+
+    SkinTarget backboardStand{{SkinPattern::Plain}, Color::RGB(70, 76, 92)};
+    SkinTarget backboard{{SkinPattern::Glass}, Color::RGB(246, 248, 250, 235)};
+    SkinTarget backboardOutline{{SkinPattern::Plain}, Color::RGB(60, 66, 80)};
+    SkinTarget rectangle{{SkinPattern::Plain}, Color::RGB(232, 93, 33)};
+    SkinTarget backboardGraphic{{SkinPattern::BallLogo, Colors::White}, Color::RGB(232, 93, 33)};
+    SkinTarget backboardGraphicOutline{{SkinPattern::Plain}, Color::RGB(40, 44, 56)};
+    SkinTarget rimBehind{{SkinPattern::Plain}, Color::RGB(176, 62, 18)};
+    SkinTarget rimConnector{{SkinPattern::Plain}, Color::RGB(176, 62, 18)};
 
     void OnEnable() override;
     void Update() override;
@@ -44,6 +55,10 @@ public:
     int starsCount = 0;
     /// The star trigger of the last burst.
     std::string lastStars;
+
+    SkinTarget rimFront{{SkinPattern::Plain}, Color::RGB(232, 93, 33)};
+    SkinTarget rimOutline{{SkinPattern::Plain}, Color::RGB(140, 50, 14)};
+    SkinTarget netBase{{SkinPattern::Plain}, Color::RGB(250, 250, 250, 230)};
 
     void Update() override;
     void Draw(Painter& painter, const Camera& camera) override;

@@ -17,6 +17,8 @@
 #include "screens/dev/DevScene.h"
 #include "shell/LoadApp.h"
 #include "state/SessionVars.h"
+#include "team/CharacterSprites.h"
+#include "team/CustomItems.h"
 
 namespace corvana {
 namespace {
@@ -59,6 +61,8 @@ void CreateRunLongObjects(Engine& engine) {
     sounds.AddComponent<GameSounds>();
     engine.CreateObject(PurchaseGiver::OBJECT_NAME).AddComponent<PurchaseGiver>();
     engine.CreateObject(AdMediation::OBJECT_NAME).AddComponent<AdMediation>().gameSounds = &sounds;
+    CustomItems::Ensure(engine);
+    CharacterSprites::Ensure(engine);
 }
 
 void RegisterShellScenes(Engine& engine) {

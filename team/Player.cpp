@@ -45,6 +45,15 @@ const std::vector<Color>& PickSet(const Player& p, const SetRefs& s) {
     return p.isFemale ? s.starterFemale : s.starter;
 }
 
+// A stored number outside its palette (only an edited save holds one) draws
+// the default colour.
+const Color* CustomEntry(const std::vector<Color>& palette, int n, int playerPrefNum, const char* what) {
+    if (n == 0) return nullptr;
+    if (const Color* c = PaletteEntry(palette, n)) return c;
+    Log::Write("Player ", playerPrefNum, ": ", what, " colour ", n, " is outside its palette; using the default");
+    return nullptr;
+}
+
 int UpgradeBonus(int level) {
     if (level <= 0) return 0;
     if (level <= 2) return 1;
@@ -176,7 +185,37 @@ void Player::Sell() { PlayerPrefsHelper::SetInt(Key(PLAYER_SOLD_KEY), 1, true); 
 
 void Player::SetPlayerPrefNum(int prefNum) { playerPrefNum = prefNum; }
 
-void Player::SetName(const std::string& name) {
+std::string Player::CleanName(const std::string& name) {
+    // Keeps whole, printable UTF-8 characters only, up to the cap.
+    std::string out;
+    int kept = 0;
+    for (size_t i = 0; i < name.size() && kept < MAX_NAME_CHARACTERS;) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + static_cast<size_t>(len) <= name.size();
+        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; ok && k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(name[i + static_cast<size_t>(k)]);
+            ok = (cc >> 6) == 0x2;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and control characters are dropped.
+        static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+        ok = ok && cp >= kMin[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF) && cp >= 0x20 && cp != 0x7F;
+        if (ok) {
+            out.append(name, i, static_cast<size_t>(len));
+            ++kept;
+            i += static_cast<size_t>(len);
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+void Player::SetName(const std::string& typed) {
+    // The name becomes part of a preference key ("_event" counts): kept short and well formed.
+    const std::string name = CleanName(typed);
     fullName = name;
     PlayerPrefsHelper::SetString(fullNameKey, name, true);
     playerNamesMayHaveChanged = true;
@@ -229,39 +268,29 @@ Color Player::GetDefaultEyesColor(const CharacterSprites& s) {
 }
 
 Color Player::GetSkinToneColor(const CharacterSprites& s) {
-    const int n = isP2 ? 0 : GetSkinToneColorNum();
-    if (n != 0)
-        if (const Color* c = PaletteEntry(s.customSkinTones, n)) return *c;
+    if (const Color* c = CustomEntry(s.customSkinTones, isP2 ? 0 : GetSkinToneColorNum(), playerPrefNum, "skin")) return *c;
     return GetDefaultSkinToneColor(s);
 }
 
 Color Player::GetHeadColor(const CharacterSprites& s) {
     // The head follows a custom skin tone.
-    const int n = isP2 ? 0 : GetSkinToneColorNum();
-    if (n != 0)
-        if (const Color* c = PaletteEntry(s.customSkinTones, n)) return *c;
+    if (const Color* c = CustomEntry(s.customSkinTones, isP2 ? 0 : GetSkinToneColorNum(), playerPrefNum, "head")) return *c;
     return GetDefaultHeadColor(s);
 }
 
 Color Player::GetHairColor(const CharacterSprites& s) {
-    const int n = isP2 ? 0 : GetHairColorNum();
-    if (n != 0)
-        if (const Color* c = PaletteEntry(s.customHairColors, n)) return *c;
+    if (const Color* c = CustomEntry(s.customHairColors, isP2 ? 0 : GetHairColorNum(), playerPrefNum, "hair")) return *c;
     return GetDefaultHairColor(s);
 }
 
 Color Player::GetBrowsColor(const CharacterSprites& s) {
     // Brows share the hair palette.
-    const int n = isP2 ? 0 : GetBrowsColorNum();
-    if (n != 0)
-        if (const Color* c = PaletteEntry(s.customHairColors, n)) return *c;
+    if (const Color* c = CustomEntry(s.customHairColors, isP2 ? 0 : GetBrowsColorNum(), playerPrefNum, "brows")) return *c;
     return GetDefaultBrowsColor(s);
 }
 
 Color Player::GetEyesColor(const CharacterSprites& s) {
-    const int n = isP2 ? 0 : GetEyesColorNum();
-    if (n != 0)
-        if (const Color* c = PaletteEntry(s.customEyesColors, n)) return *c;
+    if (const Color* c = CustomEntry(s.customEyesColors, isP2 ? 0 : GetEyesColorNum(), playerPrefNum, "eyes")) return *c;
     return GetDefaultEyesColor(s);
 }
 

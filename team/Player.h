@@ -27,6 +27,8 @@ public:
     static constexpr const char* UPGRADE_TIMESTAMP_KEYTAG = "_UPGRADE_TS";
     /// The price that also marks the free backup, owned from the start.
     static constexpr int FREE_BACKUP_PRICE = -199;
+    /// The longest name a player can be given, in characters.
+    static constexpr int MAX_NAME_CHARACTERS = 16;
     /// Set by SetName; while set, cards re-read names from the store. The
     /// pre-match screen clears it.
     static inline bool playerNamesMayHaveChanged = false;
@@ -71,7 +73,11 @@ public:
     virtual void Buy();
     virtual void Sell();
     virtual void SetPlayerPrefNum(int prefNum);
+    /// Stores a name override, cut to MAX_NAME_CHARACTERS whole characters.
     virtual void SetName(const std::string& name);
+    /// A typed name made safe to store and show: whole printable UTF-8
+    /// characters only, at most MAX_NAME_CHARACTERS of them.
+    static std::string CleanName(const std::string& name);
 
     virtual Color GetSkinToneColor(const CharacterSprites& sprites);
     virtual int GetSkinToneColorNum();

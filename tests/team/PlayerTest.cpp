@@ -302,5 +302,25 @@ TEST_F(PlayerTest, ColourNumbersOutsideThePalettesFallBackSafely) {
     EXPECT_EQ(lonely.GetDefaultSkinToneColor(looks), Colors::White);
 }
 
+TEST_F(PlayerTest, TypedNamesAreKeptShortAndWellFormedBeforeTheyAreStored) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Tony", "Tony"},
+        {std::string(20, 'a'), std::string(16, 'a')},
+        {"托尼托尼托尼托尼托尼托尼托尼托尼托尼", "托尼托尼托尼托尼托尼托尼托尼托尼"},
+        {"\xff\xfe" "AB", "AB"},        // stray bytes
+        {"托\xe5", "托"},               // a character cut in half
+        {"A\nB\x7f", "AB"},              // control characters
+        {"\xc0\xafx", "x"},            // an overlong slash
+        {"\xed\xa0\x80y", "y"},        // a lone surrogate
+        {"", ""},
+    };
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(Player::CleanName(typed), kept) << typed;
+
+    auto p = players.GetStarter(false, 1);
+    p->SetName(std::string(30, 'z') + "\xff");
+    EXPECT_EQ(p->fullName, std::string(16, 'z'));
+    EXPECT_EQ(PlayerPrefs::GetString("诺尔"), std::string(16, 'z'));
+}
+
 }  // namespace
 }  // namespace corvana
