@@ -42,6 +42,9 @@ MatchResult RunHeadlessMatch(const MatchRunOptions& options) {
     config.headless = true;
     config.dataDir = options.dataDir;
     config.seed = options.seed;
+    config.readOnlyData = options.readOnlyData;
+    // The brain plays the user's side: nothing it wins may reach the back-end.
+    config.autoplay = true;
     Engine engine(config);
     Random::Seed(options.seed);
     Stats::ResetMatchCounters();

@@ -19,6 +19,8 @@ struct MatchRunOptions {
     float frameTime = 1.f / 60.f;
     /// Where the preference store lives; empty keeps it in memory.
     std::string dataDir;
+    /// Reads that store without writing it (another run holds the directory).
+    bool readOnlyData = false;
     /// Called after every frame with the frame's number (from 0) and the
     /// scene's parts, for watching a match from outside.
     std::function<void(long frame, const GamePlayParts& parts)> onFrame;

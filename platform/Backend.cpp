@@ -13,6 +13,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SqliteFile.h"
 
 namespace corvana {
 
@@ -25,6 +26,10 @@ constexpr int kMaxBoardEntries = 100;
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : db_(db), sql_(sql) {
+        if (!db) {
+            ok_ = false;
+            return;
+        }
         if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail("prepare");
     }
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -56,8 +61,10 @@ public:
         if (rc != SQLITE_DONE) Fail("step");
         return false;
     }
-    void Run() {
+    /// Runs to the end; false when any step (or the prepare) failed.
+    [[nodiscard]] bool Run() {
         while (Step()) {}
+        return ok_;
     }
     std::string Text(int col) const {
         auto* p = sqlite3_column_text(stmt_, col);
@@ -69,11 +76,13 @@ public:
 
 private:
     void Fail(const char* what) {
+        ok_ = false;
         Log::Write("Backend stand-in: sqlite ", what, " failed (", sqlite3_errmsg(db_), ") for: ", sql_);
     }
     sqlite3* db_;
     const char* sql_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = true;
 };
 
 std::string ToHex(const unsigned char* bytes, size_t n, bool upper) {
@@ -107,6 +116,25 @@ ServerTime NextWeeklyReset(ServerTime t) {
     return (days - weekday + 7) * day;
 }
 
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS accounts(player_id TEXT PRIMARY KEY, login_digest TEXT UNIQUE NOT NULL,"
+    " display_name TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE IF NOT EXISTS user_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+    " PRIMARY KEY(player_id, key));"
+    "CREATE TABLE IF NOT EXISTS currency(player_id TEXT NOT NULL, code TEXT NOT NULL, amount INTEGER NOT NULL,"
+    " PRIMARY KEY(player_id, code));"
+    "CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS statistics(name TEXT PRIMARY KEY, version INTEGER NOT NULL DEFAULT 1,"
+    " aggregation INTEGER NOT NULL DEFAULT 0, period REAL NOT NULL DEFAULT 0, next_reset REAL);"
+    "CREATE TABLE IF NOT EXISTS stat_values(player_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL,"
+    " value INTEGER NOT NULL, PRIMARY KEY(player_id, name, version));"
+    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+
+bool IsCorruption(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 }  // namespace
 
 struct Backend::Session {
@@ -115,7 +143,13 @@ struct Backend::Session {
 };
 
 struct Backend::Impl {
+    /// Null when the service's file cannot be used: every call then fails
+    /// as an unreachable service would, rather than inventing a new account.
     sqlite3* db = nullptr;
+    /// False when the file could only be opened read-only: changes fail.
+    bool writable = false;
+    /// An autoplay run: uploads are refused.
+    bool uploadsOff = false;
     std::string path;
     std::string titleId;
     std::optional<ServerTime> fixedTime;
@@ -124,56 +158,114 @@ struct Backend::Impl {
     std::deque<std::pair<std::string, BackendError>> failures;
     std::map<std::string, int> callCounts;
 
-    void Exec(const char* sql) {
+    bool Exec(const char* sql) {
         char* err = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
             Log::Write("Backend stand-in: sqlite exec failed (", err ? err : "?", ") for: ", sql);
             sqlite3_free(err);
+            return false;
         }
+        return true;
+    }
+
+    void Close() {
+        if (db) sqlite3_close(db);
+        db = nullptr;
+    }
+
+    enum class Found { Ok, Corrupt, Failed };
+
+    /// Opens the file and checks it whole; on Ok the connection stays open.
+    Found TryOpen(const std::string& target, bool write, bool immutable = false) {
+        const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+        const std::string name = immutable ? SqliteFile::ImmutableUri(target) : target;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_busy_timeout(db, 2000);
+            if (write && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
+        }
+        if (rc == SQLITE_OK) {
+            sqlite3_stmt* check = nullptr;
+            rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+            if (rc == SQLITE_OK) {
+                rc = sqlite3_step(check);
+                if (rc == SQLITE_ROW) {
+                    auto* t = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+                    rc = t && std::string_view(t) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+                    if (rc != SQLITE_OK) Log::Write("Backend stand-in: integrity check of ", target, " reports: ", t ? t : "");
+                }
+            }
+            sqlite3_finalize(check);
+        }
+        // As the preference store: WAL with synchronous=NORMAL keeps every
+        // commit across a killed process without a disk sync per statement
+        // (a first launch makes dozens of them).
+        if (rc == SQLITE_OK && write && !Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
+            rc = sqlite3_errcode(db);
+        if (rc == SQLITE_OK && write && !Exec(kSchema)) rc = sqlite3_errcode(db);
+        if (rc == SQLITE_OK) return Found::Ok;
+        Log::Write("Backend stand-in: cannot open ", target, (write ? "" : " read-only"), " (", sqlite3_errstr(rc), ")");
+        Close();
+        return IsCorruption(rc) ? Found::Corrupt : Found::Failed;
+    }
+
+    /// Only a file proven corrupt is moved aside (and kept); any other
+    /// failure leaves it as found, read-only when it can be read at all.
+    void Open(bool readOnly) {
+        if (path.empty()) {
+            writable = TryOpen(":memory:", true) == Found::Ok;
+            return;
+        }
+        Found found = readOnly ? TryOpen(path, false) : TryOpen(path, true);
+        if (found == Found::Ok) {
+            writable = !readOnly;
+            return;
+        }
+        if (found == Found::Corrupt && !readOnly) {
+            if (auto aside = SqliteFile::MoveAside(path)) {
+                Log::Write("Backend stand-in: ", path, " is corrupt; kept as ", *aside, " and starting a new one");
+                writable = TryOpen(path, true) == Found::Ok;
+                if (writable) return;
+            }
+        }
+        if (found == Found::Failed && !readOnly) found = TryOpen(path, false);
+        // A read-only or full disk gives a journal-mode file no shared memory.
+        if (found == Found::Failed && !readOnly && SqliteFile::JournalEmpty(path)) found = TryOpen(path, false, true);
+        if (found == Found::Ok) {
+            Log::Write("Backend stand-in: ", path, " can only be read; changes will fail");
+            return;
+        }
+        Log::Write("Backend stand-in: ", path, " cannot be used; the service answers every call with an error");
     }
 };
 
 Backend::Backend(const std::string& databasePath) : impl_(std::make_unique<Impl>()), session_(std::make_shared<Session>()) {
     impl_->path = databasePath;
-    const std::string target = databasePath.empty() ? ":memory:" : databasePath;
-    if (sqlite3_open(target.c_str(), &impl_->db) != SQLITE_OK) {
-        Log::Write("Backend stand-in: cannot open ", target, " (", sqlite3_errmsg(impl_->db), "); using memory");
-        sqlite3_close(impl_->db);
-        sqlite3_open(":memory:", &impl_->db);
+    if (Engine::HasCurrent()) {
+        const EngineConfig& config = Engine::Current().config();
+        impl_->uploadsOff = config.autoplay;
+        impl_->Open(config.readOnlyData);
+    } else {
+        impl_->Open(false);
     }
-    sqlite3_busy_timeout(impl_->db, 2000);
-    // As the preference store: WAL with synchronous=NORMAL keeps every commit
-    // across a killed process without a disk sync per statement (a first
-    // launch makes dozens of them).
-    impl_->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-    impl_->Exec(
-        "CREATE TABLE IF NOT EXISTS accounts(player_id TEXT PRIMARY KEY, login_digest TEXT UNIQUE NOT NULL,"
-        " display_name TEXT NOT NULL DEFAULT '');"
-        "CREATE TABLE IF NOT EXISTS user_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-        " PRIMARY KEY(player_id, key));"
-        "CREATE TABLE IF NOT EXISTS currency(player_id TEXT NOT NULL, code TEXT NOT NULL, amount INTEGER NOT NULL,"
-        " PRIMARY KEY(player_id, code));"
-        "CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS statistics(name TEXT PRIMARY KEY, version INTEGER NOT NULL DEFAULT 1,"
-        " aggregation INTEGER NOT NULL DEFAULT 0, period REAL NOT NULL DEFAULT 0, next_reset REAL);"
-        "CREATE TABLE IF NOT EXISTS stat_values(player_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL,"
-        " value INTEGER NOT NULL, PRIMARY KEY(player_id, name, version));"
-        "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);");
     // A new service starts with the five live-event boards, best score kept,
     // reset every Monday 00:00 UTC.
+    if (!impl_->writable) return;
     Statement seeded(impl_->db, "SELECT value FROM meta WHERE key = 'seeded'");
     if (!seeded.Step()) {
         const ServerTime firstReset = NextWeeklyReset(Now());
         for (int league = 1; league <= 5; ++league)
             ConfigureStatistic("EVENT_SCORE_" + std::to_string(league), StatAggregation::Max, kWeek, firstReset);
-        Statement(impl_->db, "INSERT OR REPLACE INTO meta(key, value) VALUES('seeded', '1')").Run();
+        if (!Statement(impl_->db, "INSERT OR REPLACE INTO meta(key, value) VALUES('seeded', '1')").Run())
+            Log::Write("Backend stand-in: cannot record the seeded boards");
     }
 }
 
 Backend::~Backend() {
     // Replies still in flight see the session as gone and are dropped.
     session_->loggedIn = false;
-    sqlite3_close(impl_->db);
+    impl_->Close();
 }
 
 std::string Backend::DefaultPath(const std::string& dataDir) {
@@ -274,17 +366,36 @@ void Backend::DeliverError(const Failure& onError, BackendError error) {
     });
 }
 
-bool Backend::Refused(const std::string& call, const Failure& onError, bool needsLogin) {
+bool Backend::Refused(const std::string& call, const Failure& onError, bool needsLogin, bool upload) {
     ++impl_->callCounts[call];
     if (auto failure = TakeFailure(impl_->offline, impl_->failures, call)) {
         DeliverError(onError, std::move(*failure));
+        return true;
+    }
+    if (!impl_->db) {
+        DeliverError(onError, {kErrorServiceUnavailable, "The service is unavailable", "its data file cannot be used"});
         return true;
     }
     if (needsLogin && !session_->loggedIn) {
         DeliverError(onError, NotLoggedIn());
         return true;
     }
+    if (upload && impl_->uploadsOff) {
+        DeliverError(onError, {kErrorUploadsOff, "Uploads are off", "the computer played this run's matches"});
+        return true;
+    }
     return false;
+}
+
+bool Backend::InTransaction(const std::function<bool()>& body) {
+    if (!impl_->Exec("BEGIN IMMEDIATE")) return false;
+    if (body() && impl_->Exec("COMMIT")) return true;
+    if (!sqlite3_get_autocommit(impl_->db)) impl_->Exec("ROLLBACK");
+    return false;
+}
+
+BackendError Backend::NotStored() {
+    return {kErrorInternal, "The service could not store the change", impl_->writable ? "" : "its data file is read-only"};
 }
 
 void Backend::SetTitleId(const std::string& titleId) { impl_->titleId = titleId; }
@@ -303,8 +414,11 @@ void Backend::LoginWithDeviceId(DeviceIdKind kind, const std::string& titleId, c
     if (result.playerId.empty()) {
         if (!createAccount) return DeliverError(onError, {kErrorAccountNotFound, "User not found", ""});
         result.playerId = NewPlayerId();
-        Statement(impl_->db, "INSERT INTO accounts(player_id, login_digest) VALUES(?, ?)")
-            .Bind(1, result.playerId).Bind(2, LoginDigest(kind, id)).Run();
+        // An account that was not stored must not be handed out: the next
+        // login would make yet another one.
+        if (!Statement(impl_->db, "INSERT INTO accounts(player_id, login_digest) VALUES(?, ?)")
+                 .Bind(1, result.playerId).Bind(2, LoginDigest(kind, id)).Run())
+            return DeliverError(onError, NotStored());
         result.newlyCreated = true;
     }
     const std::string& pid = result.playerId;
@@ -346,26 +460,37 @@ void Backend::GetTime(Success<ServerTime> onSuccess, Failure onError) {
 }
 
 void Backend::UpdatePlayerStatistics(const std::vector<StatisticValue>& stats, Done onSuccess, Failure onError) {
-    if (Refused("UpdatePlayerStatistics", onError)) return;
+    if (Refused("UpdatePlayerStatistics", onError, true, true)) return;
     for (const auto& s : stats)
         if (s.name.empty())
             return DeliverError(onError, {kErrorInvalidParams, "Invalid input parameters", "empty statistic name"});
-    for (const auto& s : stats) SetPlayerStatistic(session_->playerId, s.name, s.value);
+    const bool stored = InTransaction([&] {
+        for (const auto& s : stats)
+            if (!StoreStatistic(session_->playerId, s.name, s.value)) return false;
+        return true;
+    });
+    if (!stored) return DeliverError(onError, NotStored());
     Deliver([onSuccess](Session&) { if (onSuccess) onSuccess(); });
 }
 
 void Backend::UpdateUserData(const std::map<std::string, std::string>& data, Done onSuccess, Failure onError) {
-    if (Refused("UpdateUserData", onError)) return;
-    for (const auto& [key, value] : data) SetPlayerUserData(session_->playerId, key, value);
+    if (Refused("UpdateUserData", onError, true, true)) return;
+    const bool stored = InTransaction([&] {
+        for (const auto& [key, value] : data)
+            if (!StoreUserData(session_->playerId, key, value)) return false;
+        return true;
+    });
+    if (!stored) return DeliverError(onError, NotStored());
     Deliver([onSuccess](Session&) { if (onSuccess) onSuccess(); });
 }
 
 void Backend::UpdateDisplayName(const std::string& name, Success<std::string> onSuccess, Failure onError) {
-    if (Refused("UpdateDisplayName", onError)) return;
+    if (Refused("UpdateDisplayName", onError, true, true)) return;
     if (name.size() < 3 || name.size() > 25)
         return DeliverError(onError, {kErrorInvalidParams, "Invalid input parameters", "display name must be 3 to 25 bytes"});
-    Statement(impl_->db, "UPDATE accounts SET display_name = ? WHERE player_id = ?")
-        .Bind(1, name).Bind(2, session_->playerId).Run();
+    if (!Statement(impl_->db, "UPDATE accounts SET display_name = ? WHERE player_id = ?")
+             .Bind(1, name).Bind(2, session_->playerId).Run())
+        return DeliverError(onError, NotStored());
     Deliver([onSuccess, name](Session&) { if (onSuccess) onSuccess(name); });
 }
 
@@ -441,7 +566,8 @@ void Backend::GetLeaderboardAroundPlayer(const std::string& statName, const std:
 // ---- the service's data ----
 
 void Backend::SetTitleData(const std::string& key, const std::string& value) {
-    Statement(impl_->db, "INSERT OR REPLACE INTO title_data(key, value) VALUES(?, ?)").Bind(1, key).Bind(2, value).Run();
+    if (!Statement(impl_->db, "INSERT OR REPLACE INTO title_data(key, value) VALUES(?, ?)").Bind(1, key).Bind(2, value).Run())
+        Log::Write("Backend stand-in: title data ", key, " not stored");
 }
 
 void Backend::ConfigureStatistic(const std::string& name, StatAggregation aggregation, double resetPeriodSeconds,
@@ -455,16 +581,20 @@ void Backend::ConfigureStatistic(const std::string& name, StatAggregation aggreg
         s.Bind(4, firstReset);
     else
         s.BindNull(4);
-    s.Run();
+    if (!s.Run()) Log::Write("Backend stand-in: statistic ", name, " not configured");
 }
 
 void Backend::ResetStatistic(const std::string& name) {
     StatisticVersion(name);  // makes sure the row exists and due resets are applied
-    Statement(impl_->db, "UPDATE statistics SET version = version + 1 WHERE name = ?").Bind(1, name).Run();
+    if (!Statement(impl_->db, "UPDATE statistics SET version = version + 1 WHERE name = ?").Bind(1, name).Run())
+        Log::Write("Backend stand-in: statistic ", name, " not reset");
 }
 
 int Backend::StatisticVersion(const std::string& name) {
-    Statement(impl_->db, "INSERT OR IGNORE INTO statistics(name) VALUES(?)").Bind(1, name).Run();
+    // Read-only, the version is worked out without recording it.
+    const bool record = impl_->writable;
+    if (record && !Statement(impl_->db, "INSERT OR IGNORE INTO statistics(name) VALUES(?)").Bind(1, name).Run())
+        Log::Write("Backend stand-in: statistic ", name, " not recorded");
     Statement s(impl_->db, "SELECT version, period, next_reset FROM statistics WHERE name = ?");
     s.Bind(1, name);
     if (!s.Step()) return 1;
@@ -478,19 +608,27 @@ int Backend::StatisticVersion(const std::string& name) {
     const double missed = std::floor((now - next) / period) + 1;
     version += static_cast<int>(missed);
     next += missed * period;
-    Statement(impl_->db, "UPDATE statistics SET version = ?, next_reset = ? WHERE name = ?")
-        .Bind(1, version).Bind(2, next).Bind(3, name).Run();
+    if (record && !Statement(impl_->db, "UPDATE statistics SET version = ?, next_reset = ? WHERE name = ?")
+                       .Bind(1, version).Bind(2, next).Bind(3, name).Run())
+        Log::Write("Backend stand-in: the reset of ", name, " not recorded");
     return version;
 }
 
 std::string Backend::CreatePlayer(const std::string& displayName) {
     const std::string pid = NewPlayerId();
-    Statement(impl_->db, "INSERT INTO accounts(player_id, login_digest, display_name) VALUES(?, ?, ?)")
-        .Bind(1, pid).Bind(2, "operator:" + pid).Bind(3, displayName).Run();
+    if (!Statement(impl_->db, "INSERT INTO accounts(player_id, login_digest, display_name) VALUES(?, ?, ?)")
+             .Bind(1, pid).Bind(2, "operator:" + pid).Bind(3, displayName).Run()) {
+        Log::Write("Backend stand-in: player ", displayName, " not created");
+        return {};
+    }
     return pid;
 }
 
 void Backend::SetPlayerStatistic(const std::string& playerId, const std::string& name, int value) {
+    if (!StoreStatistic(playerId, name, value)) Log::Write("Backend stand-in: statistic ", name, " not stored");
+}
+
+bool Backend::StoreStatistic(const std::string& playerId, const std::string& name, int value) {
     const int version = StatisticVersion(name);
     Statement a(impl_->db, "SELECT aggregation FROM statistics WHERE name = ?");
     a.Bind(1, name);
@@ -511,7 +649,7 @@ void Backend::SetPlayerStatistic(const std::string& playerId, const std::string&
               " SET value = excluded.value";
         break;
     }
-    Statement(impl_->db, sql).Bind(1, playerId).Bind(2, name).Bind(3, version).Bind(4, value).Run();
+    return Statement(impl_->db, sql).Bind(1, playerId).Bind(2, name).Bind(3, version).Bind(4, value).Run();
 }
 
 std::optional<int> Backend::PlayerStatistic(const std::string& playerId, const std::string& name,
@@ -524,7 +662,11 @@ std::optional<int> Backend::PlayerStatistic(const std::string& playerId, const s
 }
 
 void Backend::SetPlayerUserData(const std::string& playerId, const std::string& key, const std::string& value) {
-    Statement(impl_->db, "INSERT OR REPLACE INTO user_data(player_id, key, value) VALUES(?, ?, ?)")
+    if (!StoreUserData(playerId, key, value)) Log::Write("Backend stand-in: user data ", key, " not stored");
+}
+
+bool Backend::StoreUserData(const std::string& playerId, const std::string& key, const std::string& value) {
+    return Statement(impl_->db, "INSERT OR REPLACE INTO user_data(player_id, key, value) VALUES(?, ?, ?)")
         .Bind(1, playerId).Bind(2, key).Bind(3, value).Run();
 }
 
@@ -536,8 +678,9 @@ std::optional<std::string> Backend::PlayerUserData(const std::string& playerId, 
 }
 
 void Backend::SetPlayerCurrency(const std::string& playerId, const std::string& code, int amount) {
-    Statement(impl_->db, "INSERT OR REPLACE INTO currency(player_id, code, amount) VALUES(?, ?, ?)")
-        .Bind(1, playerId).Bind(2, code).Bind(3, amount).Run();
+    if (!Statement(impl_->db, "INSERT OR REPLACE INTO currency(player_id, code, amount) VALUES(?, ?, ?)")
+             .Bind(1, playerId).Bind(2, code).Bind(3, amount).Run())
+        Log::Write("Backend stand-in: currency ", code, " not stored");
 }
 
 std::string Backend::PlayerDisplayName(const std::string& playerId) {

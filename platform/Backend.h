@@ -79,8 +79,19 @@ public:
     static constexpr int kErrorNotLoggedIn = 1074;
     static constexpr int kErrorInvalidTitleId = 1004;
     static constexpr int kErrorStatisticVersionInvalid = 1225;
+    /// The service could not store a change (its file is read-only or failing).
+    static constexpr int kErrorInternal = 1500;
+    /// The service's file cannot be used at all.
+    static constexpr int kErrorServiceUnavailable = 1501;
+    /// An upload from an autoplay run, whose matches the computer played.
+    static constexpr int kErrorUploadsOff = 1502;
 
     /// Opens (or creates) the stand-in's database; empty keeps it in memory.
+    /// A file proven corrupt is moved aside (kept) and a new one started; a
+    /// file that cannot be written is used read-only, and every change then
+    /// fails; one that cannot be read at all leaves the service unavailable.
+    /// Under an engine whose data is read-only the file is only read; under
+    /// an autoplay engine uploads are refused.
     explicit Backend(const std::string& databasePath);
     ~Backend();
     Backend(const Backend&) = delete;
@@ -155,7 +166,12 @@ private:
     struct Session;
     /// Counts the call and answers it with a scripted, offline or logged-out
     /// error when one applies.
-    bool Refused(const std::string& call, const Failure& onError, bool needsLogin = true);
+    bool Refused(const std::string& call, const Failure& onError, bool needsLogin = true, bool upload = false);
+    /// Runs body in one transaction; false (rolled back) when it or the commit fails.
+    bool InTransaction(const std::function<bool()>& body);
+    BackendError NotStored();
+    bool StoreStatistic(const std::string& playerId, const std::string& name, int value);
+    bool StoreUserData(const std::string& playerId, const std::string& key, const std::string& value);
     void Deliver(std::function<void(Session&)> reply);
     void DeliverError(const Failure& onError, BackendError error);
     std::optional<ServerTime> NextReset(const std::string& statName);

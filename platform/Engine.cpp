@@ -27,7 +27,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
         std::error_code ec;
         std::filesystem::create_directories(config_.dataDir, ec);
         if (ec) Log::Write("Engine: cannot create data directory ", config_.dataDir, ": ", ec.message());
-        prefs_ = std::make_unique<PrefStore>(config_.dataDir + "/prefs.sqlite3");
+        prefs_ = std::make_unique<PrefStore>(config_.dataDir + "/prefs.sqlite3", config_.readOnlyData
+                                                                                     ? PrefStore::Access::ReadOnly
+                                                                                     : PrefStore::Access::ReadWrite);
     } else {
         prefs_ = std::make_unique<PrefStore>();
     }

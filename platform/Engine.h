@@ -41,6 +41,11 @@ struct EngineConfig {
     /// keeps the store in memory.
     std::string dataDir;
     uint64_t seed = 1;
+    /// Opens the saves in dataDir read-only (another run of the game holds it).
+    bool readOnlyData = false;
+    /// The computer plays the user's side: the back-end refuses uploads, so
+    /// nothing such a run wins reaches the player's account.
+    bool autoplay = false;
 };
 
 /// The engine: owns the scene objects, the clock, the routine scheduler, the

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace corvana {
 
@@ -12,8 +14,25 @@ namespace corvana {
 /// "games_service.json" in the current engine's data directory (memory only
 /// without one); the sign-in lasts for the run. Replies arrive on the main
 /// thread through Engine::Post, a frame later or more.
+///
+/// A file that is no such record, or larger than kMaxFileBytes, is moved
+/// aside under a name of its own and the service starts empty; one that
+/// cannot be read is left alone and never written over in this run.
 class GamesService {
 public:
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+
+    /// What the file holds.
+    struct Record {
+        std::set<std::string> unlocked;
+        std::map<std::string, int64_t> bestScores;
+        bool operator==(const Record&) const = default;
+    };
+    /// Reads the file's text: nothing when it is not a JSON object; members
+    /// and entries of the wrong type are skipped.
+    static std::optional<Record> Parse(std::string_view text);
+    static std::string Serialize(const Record& record);
+
     /// The service of the current engine's data directory, opened on first use.
     static GamesService& Instance();
     /// Drops the open service (tests; the next Instance reopens the file).
@@ -27,8 +46,8 @@ public:
     void ShowAchievementsUI();
     void ShowLeaderboardUI();
 
-    bool IsUnlocked(const std::string& achievementId) const { return unlocked_.count(achievementId) != 0; }
-    const std::set<std::string>& Unlocked() const { return unlocked_; }
+    bool IsUnlocked(const std::string& achievementId) const { return record_.unlocked.count(achievementId) != 0; }
+    const std::set<std::string>& Unlocked() const { return record_.unlocked; }
     int64_t BestScore(const std::string& leaderboardId) const;
 
     // ---- stand-in controls ----
@@ -39,15 +58,19 @@ public:
     int SignInRequests() const { return signInRequests_; }
     const std::string& path() const { return path_; }
 
-    explicit GamesService(std::string path);
+    /// Opens the service on a file ("" keeps it in memory); readOnly never writes it.
+    explicit GamesService(std::string path, bool readOnly = false);
 
 private:
     void Load();
-    void Save() const;
+    /// False (logged) when the file could not be written.
+    bool Save() const;
 
     std::string path_;
-    std::set<std::string> unlocked_;
-    std::map<std::string, int64_t> bestScores_;
+    /// Set when the file must not be written (read-only data, or a file
+    /// that could not be read and so could not be written over safely).
+    bool keepFile_ = false;
+    Record record_;
     bool authenticated_ = false;
     bool signInSucceeds_ = true;
     int delayFrames_ = 1;

@@ -2,16 +2,17 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SqliteFile.h"
 
 namespace corvana {
 namespace {
@@ -35,9 +36,9 @@ public:
     Db& operator=(const Db&) = delete;
     sqlite3* get() const { return db_; }
     explicit operator bool() const { return db_ != nullptr; }
-    int Open(const std::string& path) {
+    int Open(const std::string& path, int flags) {
         Close();
-        return sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        return sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     }
     void Close() {
         if (db_) sqlite3_close_v2(db_);
@@ -88,20 +89,31 @@ constexpr const char* kCreate =
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
-constexpr const char* kSelect = "SELECT key, kind, value FROM prefs";
+// In row order, so where a damaged key index let a key in twice the later
+// row, the one written last, wins.
+constexpr const char* kSelect = "SELECT key, kind, value FROM prefs ORDER BY rowid";
 
-/// Why an open failed: corrupt files are moved aside, a busy one is left alone.
-enum class OpenResult { Ok, Unusable, Busy };
+/// What an attempt on the file found: only Corrupt lets the file be moved.
+enum class Found { Ok, Missing, Corrupt, Failed };
+
+
+using Values = std::map<std::string, PrefValue>;
 
 }  // namespace
 
 struct PrefStore::Impl {
     std::string path;
-    std::map<std::string, PrefValue> values;
+    Access access = Access::ReadWrite;
+    Saving saving = Saving::MemoryOnly;
+    std::string problem;
+    Values values;
     /// Keys changed since the last successful flush; a key missing from
     /// values is a deletion.
     std::set<std::string> changed;
     bool clearAll = false;
+    /// While changes are held with no connection: the file's rows as they
+    /// were read, so a reconnect can tell that nothing else wrote meanwhile.
+    Values baseline;
     Db db;
     Stmt upsert, del, delAll;
     // After a failed write the per-frame retry backs off so a dead disk does
@@ -162,11 +174,12 @@ struct PrefStore::Impl {
         return SQLITE_OK;
     }
 
-    /// Integrity check, one row "ok" when the file is sound.
-    int QuickCheck(bool& ok) {
+    /// The full integrity check: the quick one misses a damaged index, and a
+    /// damaged key index lets every launch add another row for the same key.
+    int IntegrityCheck(bool& ok) {
         ok = false;
         Stmt check;
-        const char* sql = "PRAGMA quick_check";
+        const char* sql = "PRAGMA integrity_check(1)";
         int rc = Prepare(check, sql);
         if (rc != SQLITE_OK) return rc;
         rc = sqlite3_step(check.get());
@@ -180,7 +193,8 @@ struct PrefStore::Impl {
         return SQLITE_OK;
     }
 
-    int LoadRows() {
+    /// Reads every row into out; rows read before a failure stay there.
+    int LoadRows(Values& out) {
         Stmt select;
         int rc = Prepare(select, kSelect);
         if (rc != SQLITE_OK) return rc;
@@ -193,12 +207,12 @@ struct PrefStore::Impl {
             std::string kindText(reinterpret_cast<const char*>(kind));
             const int type = sqlite3_column_type(s, 2);
             if (kindText == "int" && type == SQLITE_INTEGER) {
-                values[key] = static_cast<int>(sqlite3_column_int64(s, 2));
+                out[key] = ClampedInt(key, sqlite3_column_int64(s, 2));
             } else if (kindText == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                values[key] = static_cast<float>(sqlite3_column_double(s, 2));
+                out[key] = ClampedFloat(key, sqlite3_column_double(s, 2));
             } else if (kindText == "string" && type == SQLITE_TEXT) {
                 auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-                values[key] = std::string(t, sqlite3_column_bytes(s, 2));
+                out[key] = std::string(t, sqlite3_column_bytes(s, 2));
             } else {
                 // Skipped rather than guessed at; the key reads as missing.
                 Log::Write("PrefStore: key ", key, " has kind ", kindText, " with a value of SQLite type ", type,
@@ -212,35 +226,109 @@ struct PrefStore::Impl {
         return SQLITE_OK;
     }
 
-    OpenResult TryOpen() {
-        values.clear();
-        int rc = db.Open(path);
-        if (rc != SQLITE_OK) {
+    /// A stored int beyond the int range reads as the nearest int, never as
+    /// its truncated low bits (2^40 would read 0 and replay a first launch).
+    static int ClampedInt(const std::string& key, int64_t v) {
+        constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        if (v >= lo && v <= hi) return static_cast<int>(v);
+        const int clamped = v < lo ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        Log::Write("PrefStore: key ", key, " holds ", v, ", outside the int range; it reads as ", clamped);
+        return clamped;
+    }
+
+    static float ClampedFloat(const std::string& key, double v) {
+        constexpr double hi = std::numeric_limits<float>::max();
+        if (v >= -hi && v <= hi) return static_cast<float>(v);
+        const float clamped = v < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+        Log::Write("PrefStore: key ", key, " holds ", v, ", outside the float range; it reads as ", clamped);
+        return clamped;
+    }
+
+    void NoteProblem(int rc) { problem = sqlite3_errstr(rc); }
+
+    /// Opens the file for writing and reads it into out. On Ok the connection
+    /// stays open with its statements prepared; otherwise it is closed, and
+    /// out holds whatever rows could be read (for a corrupt file's rescue).
+    Found OpenWritable(Values& out) {
+        out.clear();
+        int rc = db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db.get(), 1);
+            sqlite3_busy_timeout(db.get(), 2000);
+            // A write-protected file opens read-only without an error.
+            if (sqlite3_db_readonly(db.get(), "main") == 1) rc = SQLITE_READONLY;
+        } else {
             LogFailure(db.get(), "open", path.c_str(), rc);
-            db.Close();
-            return OpenResult::Unusable;
         }
-        sqlite3_extended_result_codes(db.get(), 1);
-        sqlite3_busy_timeout(db.get(), 2000);
-        // Read-only checks first, so a file that is moved aside is kept as found.
         bool sound = false, schema = false, empty = false;
-        rc = QuickCheck(sound);
-        if (rc == SQLITE_OK && sound) rc = CheckSchema(schema, empty);
+        // Read-only checks first, so a file that is moved aside is kept as found.
+        if (rc == SQLITE_OK) rc = IntegrityCheck(sound);
+        if (rc == SQLITE_OK && !sound) return Rescue(out);
+        if (rc == SQLITE_OK) rc = CheckSchema(schema, empty);
+        if (rc == SQLITE_OK && !schema) {
+            CloseDb();
+            return Found::Corrupt;
+        }
         // WAL with synchronous=NORMAL: a commit survives a killed process and
         // a crash can never leave a half-written transaction behind.
-        if (rc == SQLITE_OK && sound && schema) rc = Exec("PRAGMA journal_mode=WAL");
-        if (rc == SQLITE_OK && sound && schema) rc = Exec("PRAGMA synchronous=NORMAL");
-        if (rc == SQLITE_OK && sound && schema && empty) rc = Exec(kCreate);
-        if (rc == SQLITE_OK && sound && schema) rc = LoadRows();
-        if (rc == SQLITE_OK && sound && schema) {
-            if (Prepare(upsert, kUpsert) == SQLITE_OK && Prepare(del, kDelete) == SQLITE_OK &&
-                Prepare(delAll, kDeleteAll) == SQLITE_OK)
-                return OpenResult::Ok;
-        }
-        const int primary = rc & 0xff;
+        if (rc == SQLITE_OK) rc = Exec("PRAGMA journal_mode=WAL");
+        if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=NORMAL");
+        if (rc == SQLITE_OK && empty) rc = Exec(kCreate);
+        if (rc == SQLITE_OK) rc = LoadRows(out);
+        if (rc == SQLITE_OK) rc = Prepare(upsert, kUpsert);
+        if (rc == SQLITE_OK) rc = Prepare(del, kDelete);
+        if (rc == SQLITE_OK) rc = Prepare(delAll, kDeleteAll);
+        if (rc == SQLITE_OK) return Found::Ok;
+        if (IsCorruption(rc)) return Rescue(out);
+        NoteProblem(rc);
         CloseDb();
-        values.clear();
-        return (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) ? OpenResult::Busy : OpenResult::Unusable;
+        return Found::Failed;
+    }
+
+    /// Reads the file without writing anything to it or beside it.
+    Found LoadReadOnly(Values& out) {
+        out.clear();
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return Found::Missing;
+        bool sound = false, schema = false, empty = false;
+        int rc = OpenReadOnly(false);
+        if (rc == SQLITE_OK) rc = IntegrityCheck(sound);
+        // A journal-mode file on a read-only or full disk cannot get its
+        // shared-memory file. With no journal content beside it the file
+        // alone is the whole store, so it is read as immutable (never while
+        // another run may be writing it); with some, it cannot be read
+        // faithfully.
+        if (rc != SQLITE_OK && !IsCorruption(rc) && access != Access::ReadOnly && SqliteFile::JournalEmpty(path)) {
+            rc = OpenReadOnly(true);
+            if (rc == SQLITE_OK) rc = IntegrityCheck(sound);
+        }
+        if (rc == SQLITE_OK && !sound) return Rescue(out);
+        if (rc == SQLITE_OK) rc = CheckSchema(schema, empty);
+        if (rc == SQLITE_OK && !schema) {
+            CloseDb();
+            return Found::Corrupt;
+        }
+        if (rc == SQLITE_OK && !empty) rc = LoadRows(out);
+        if (rc != SQLITE_OK && IsCorruption(rc)) return Rescue(out);
+        if (rc != SQLITE_OK) NoteProblem(rc);
+        CloseDb();
+        return rc == SQLITE_OK ? Found::Ok : Found::Failed;
+    }
+
+    int OpenReadOnly(bool immutable) {
+        int rc = immutable ? db.Open(SqliteFile::ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                           : db.Open(path, SQLITE_OPEN_READONLY);
+        if (rc != SQLITE_OK) LogFailure(db.get(), "open read-only", path.c_str(), rc);
+        else sqlite3_extended_result_codes(db.get(), 1);
+        return rc;
+    }
+
+    /// A corrupt file: keep whatever rows it still gives up.
+    Found Rescue(Values& out) {
+        out.clear();
+        if (db) LoadRows(out);
+        CloseDb();
+        return Found::Corrupt;
     }
 
     void CloseDb() {
@@ -252,36 +340,111 @@ struct PrefStore::Impl {
 
     /// Renames the file (and its journal) out of the way, keeping it.
     bool MoveAside() {
-        namespace fs = std::filesystem;
-        std::error_code ec;
-        if (!fs::exists(path, ec)) return true;
-        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
-        std::string aside = path + ".corrupt-" + std::to_string(stamp);
-        for (int n = 1; fs::exists(aside, ec); ++n) aside = path + ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
-        fs::rename(path, aside, ec);
-        if (ec) {
-            Log::Write("PrefStore: cannot move ", path, " aside: ", ec.message());
-            return false;
+        auto aside = SqliteFile::MoveAside(path);
+        if (aside && !aside->empty()) Log::Write("PrefStore: ", path, " could not be read; kept as ", *aside);
+        return aside.has_value();
+    }
+
+    /// Starts a fresh file holding these values (what could be rescued from
+    /// a corrupt one, or all of memory).
+    void StartFresh(Values keep) {
+        if (!MoveAside()) {
+            values = std::move(keep);
+            GoMemoryOnly("the unreadable file cannot be moved aside");
+            return;
         }
-        // The journal belongs with the file it was written for.
-        if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
-        fs::remove(path + "-shm", ec);
-        Log::Write("PrefStore: ", path, " could not be read; kept as ", aside, " and starting empty");
-        return true;
+        Values fresh;
+        const Found found = OpenWritable(fresh);
+        values = std::move(keep);
+        changed.clear();
+        for (const auto& [k, v] : values) changed.insert(k);
+        clearAll = true;
+        if (found == Found::Ok) {
+            if (!values.empty()) Log::Write("PrefStore: ", values.size(), " values rescued into a fresh ", path);
+            saving = Saving::Saved;
+            if (!FlushNow()) Hold();
+        } else {
+            // The place is free now: nothing can be overwritten by writing later.
+            baseline.clear();
+            Hold();
+        }
+    }
+
+    void Hold() {
+        if (saving != Saving::Held)
+            Log::Write("PrefStore: cannot write ", path, " (", problem, "); changes are kept in memory and retried");
+        saving = Saving::Held;
+    }
+
+    void GoMemoryOnly(const std::string& why) {
+        CloseDb();
+        if (problem.empty()) problem = why;
+        Log::Write("PrefStore: ", why, "; this run keeps its preferences in memory and leaves ", path, " untouched");
+        saving = Saving::MemoryOnly;
+        changed.clear();
+        clearAll = false;
+        baseline.clear();
     }
 
     void Open() {
-        switch (TryOpen()) {
-            case OpenResult::Ok: return;
-            case OpenResult::Busy:
-                Log::Write("PrefStore: ", path, " is locked by another process; keeping preferences in memory");
-                return;
-            case OpenResult::Unusable: break;
+        Values loaded;
+        if (access == Access::ReadOnly) {
+            switch (LoadReadOnly(loaded)) {
+                case Found::Ok:
+                case Found::Missing:
+                    values = std::move(loaded);
+                    saving = Saving::ReadOnly;
+                    problem = "opened read-only";
+                    return;
+                case Found::Corrupt:
+                case Found::Failed:
+                    GoMemoryOnly("cannot read " + path + " read-only");
+                    return;
+            }
         }
-        if (MoveAside() && TryOpen() == OpenResult::Ok) return;
-        Log::Write("PrefStore: cannot use ", path, "; keeping preferences in memory");
+        switch (OpenWritable(loaded)) {
+            case Found::Ok:
+                values = std::move(loaded);
+                saving = Saving::Saved;
+                return;
+            case Found::Corrupt: return StartFresh(std::move(loaded));
+            case Found::Missing:
+            case Found::Failed: break;
+        }
+        // Not writable, for a reason that says nothing about the file's
+        // contents (a full disk, a read-only folder, an I/O error): read it as
+        // it is and hold changes until it can be written.
+        switch (LoadReadOnly(loaded)) {
+            case Found::Ok:
+            case Found::Missing:
+                values = loaded;
+                baseline = std::move(loaded);
+                Hold();
+                return;
+            case Found::Corrupt: return StartFresh(std::move(loaded));
+            case Found::Failed: return GoMemoryOnly("cannot read " + path + " (" + problem + ")");
+        }
+    }
+
+    /// Held changes with no connection: opens the file again and, if it still
+    /// holds what was read from it, writes them.
+    bool Reconnect() {
+        Values onDisk;
+        switch (OpenWritable(onDisk)) {
+            case Found::Ok: break;
+            case Found::Corrupt: {
+                StartFresh(values);
+                return saving == Saving::Saved;
+            }
+            case Found::Missing:
+            case Found::Failed: return false;
+        }
+        if (onDisk != baseline) {
+            GoMemoryOnly(path + " changed while this run held its changes");
+            return false;
+        }
+        baseline.clear();
+        return true;
     }
 
     int Bind(Stmt& s, int rc) {
@@ -335,44 +498,43 @@ struct PrefStore::Impl {
         return rc;
     }
 
+    bool Tracks() const { return saving == Saving::Saved || saving == Saving::Held; }
+
     /// Writes the pending changes in one transaction; they stay pending when
     /// it fails, so nothing is lost while the process runs.
     bool FlushNow() {
-        if (!db || (changed.empty() && !clearAll)) return true;
+        if (!Tracks() || (changed.empty() && !clearAll)) return true;
+        if (!db && !Reconnect()) return false;
         int rc = WriteChanges();
         if (rc != SQLITE_OK && IsCorruption(rc)) {
-            // The file went bad under us: start a fresh one holding everything.
+            // The file went bad under us: a fresh one gets everything we hold.
             CloseDb();
-            auto keep = std::move(values);
-            if (MoveAside() && TryOpen() == OpenResult::Ok) {
-                values = std::move(keep);
-                changed.clear();
-                for (const auto& [k, v] : values) changed.insert(k);
-                clearAll = true;
-                rc = WriteChanges();
-            } else {
-                values = std::move(keep);
-                Log::Write("PrefStore: cannot use ", path, "; keeping preferences in memory");
-                changed.clear();
-                clearAll = false;
-                return false;
-            }
+            StartFresh(values);
+            return saving == Saving::Saved;
         }
-        if (rc != SQLITE_OK) return false;
+        if (rc != SQLITE_OK) {
+            NoteProblem(rc);
+            Hold();
+            return false;
+        }
+        if (saving == Saving::Held) Log::Write("PrefStore: writes to ", path, " work again; held changes saved");
+        saving = Saving::Saved;
+        problem.clear();
         changed.clear();
         clearAll = false;
         return true;
     }
 
     void Touch(const std::string& key) {
-        if (db) changed.insert(key);
+        if (Tracks()) changed.insert(key);
     }
 };
 
 PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
 
-PrefStore::PrefStore(const std::string& path) : impl_(std::make_unique<Impl>()) {
+PrefStore::PrefStore(const std::string& path, Access access) : impl_(std::make_unique<Impl>()) {
     impl_->path = path;
+    impl_->access = access;
     if (!path.empty()) impl_->Open();
 }
 
@@ -380,7 +542,7 @@ PrefStore::~PrefStore() { Flush(); }
 
 namespace {
 template <class T>
-T Read(const std::map<std::string, PrefValue>& values, const std::string& key, const T& defaultValue) {
+T Read(const Values& values, const std::string& key, const T& defaultValue) {
     auto it = values.find(key);
     if (it == values.end()) return defaultValue;
     if (auto* v = std::get_if<T>(&it->second)) return *v;
@@ -417,7 +579,7 @@ void PrefStore::DeleteKey(const std::string& key) {
 void PrefStore::DeleteAll() {
     impl_->values.clear();
     impl_->changed.clear();
-    if (impl_->db) impl_->clearAll = true;
+    if (impl_->Tracks()) impl_->clearAll = true;
 }
 
 void PrefStore::Flush() {
@@ -442,8 +604,9 @@ void PrefStore::EndFrame() {
 
 bool PrefStore::Dirty() const { return !impl_->changed.empty() || impl_->clearAll; }
 const std::string& PrefStore::path() const { return impl_->path; }
-
-bool PrefStore::Persistent() const { return static_cast<bool>(impl_->db); }
+PrefStore::Saving PrefStore::saving() const { return impl_->saving; }
+bool PrefStore::Persistent() const { return impl_->saving == Saving::Saved; }
+const std::string& PrefStore::problem() const { return impl_->problem; }
 
 std::vector<std::string> PrefStore::Keys() const {
     std::vector<std::string> out;

@@ -11,13 +11,28 @@ namespace corvana {
 /// Reads of a missing key, or of a key that holds another type, give the
 /// default. Writes are visible at once; Flush makes them durable. Backed by an
 /// SQLite file when opened on a path, else kept in memory only.
+///
+/// The file holds the player's progress, so it is never thrown away: only a
+/// file proven unreadable (not a database, malformed, failing its integrity
+/// check, or holding no preference table) is moved aside, and whatever rows
+/// can still be read from it are carried into the fresh file. Any other error
+/// leaves the file exactly as found and the store runs from memory.
 class PrefStore {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+    /// How the store stands with its file.
+    enum class Saving {
+        Saved,       ///< changes reach the file at the next flush
+        Held,        ///< the file cannot be written now: changes are held in memory and retried
+        ReadOnly,    ///< opened read-only on purpose: changes stay in memory
+        MemoryOnly,  ///< no file, or one that cannot be read: this run lives in memory and never touches it
+    };
+
     /// In memory only (tests, or when no data directory can be used).
     PrefStore();
-    /// Opens (or creates) the store at this path. A file that cannot be opened
-    /// or is corrupt is moved aside, logged, and the store starts empty.
-    explicit PrefStore(const std::string& path);
+    /// Opens (or creates) the store at this path; ReadOnly loads it and never
+    /// writes it (another run of the game holds the data directory).
+    explicit PrefStore(const std::string& path, Access access = Access::ReadWrite);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -38,9 +53,11 @@ public:
     void EndFrame();
     bool Dirty() const;
     const std::string& path() const;
-    /// False when the store keeps its values in memory only (no path, or the
-    /// file could not be used).
+    Saving saving() const;
+    /// True while changes reach the file (Saving::Saved).
     bool Persistent() const;
+    /// Why the store is not saving, in a few words for the log ("" while it is).
+    const std::string& problem() const;
     /// Every key held, in sorted order (developer tools, tests).
     std::vector<std::string> Keys() const;
 

@@ -2,9 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "career/Tournaments.h"
@@ -14,8 +13,11 @@
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "platform/PublisherSdk.h"
 #include "platform/Video.h"
+#include "shell/GameSettings.h"
+#include "shell/SaveNotice.h"
 #include "shell/Scenes.h"
 #include "state/SessionVars.h"
 
@@ -26,37 +28,65 @@ uint64_t SeedFromClock() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
 }
 
-std::string ResolveDataDir(const GameOptions& o) {
-    if (!o.dataDir.empty()) return DataDir::Ensure(o.dataDir) ? o.dataDir : std::string();
-    std::string dir = DataDir::Default();
-    return !dir.empty() && DataDir::Ensure(dir) ? dir : std::string();
+/// The data directory of the run and this run's hold on it.
+struct DataPlace {
+    std::string dir;
+    std::unique_ptr<DataDirLock> lock;
+    SaveSituation situation;
+    bool readOnly() const { return situation.heldElsewhere; }
+};
+
+/// take is false for a run that only logs there and never opens the save.
+DataPlace OpenDataPlace(const GameOptions& o, bool take) {
+    DataPlace place;
+    const std::string wanted = o.dataDir.empty() ? DataDir::Default() : o.dataDir;
+    if (wanted.empty() || !DataDir::Ensure(wanted)) {
+        place.situation.noDirectory = true;
+        Log::Write("corvana: no usable data directory", wanted.empty() ? "" : " at " + wanted,
+                   "; this run's progress is kept in memory only");
+        return place;
+    }
+    place.dir = wanted;
+    if (!take) return place;
+    place.lock = std::make_unique<DataDirLock>(wanted);
+    // A second run on the same save would silently lose the first one's
+    // updates: it reads the save and writes nothing.
+    if (place.lock->state() == DataDirLock::State::HeldElsewhere) {
+        place.situation.heldElsewhere = true;
+        Log::Write("corvana: another run of the game is using ", wanted,
+                   "; this one reads the save and keeps its own progress in memory only");
+    }
+    return place;
 }
 
-void StartScene(Engine& engine, const GameOptions& o) {
-    PublisherSdk::SetChannel(ChannelSetting(o, engine.config().dataDir));
+/// Registers the scenes and loads the first; false (with a message) for a
+/// scene that does not exist.
+bool StartScene(Engine& engine, const GameOptions& o) {
     RegisterShellScenes(engine);
     const std::string& first = o.scene.empty() ? std::string(kStartupScene) : o.scene;
     if (!engine.HasScene(first)) {
-        Log::Write("corvana: no scene named ", first, "; starting at ", kStartupScene);
-        engine.LoadScene(kStartupScene);
-        return;
+        std::cerr << "corvana: --scene " << first << ": no scene of that name\n";
+        return false;
     }
     // The start-up scene makes the session state and the services; a run
     // that skips it makes them here, as they would be by then.
     if (first != kStartupScene) {
         CreateRunLongObjects(engine);
         // --mode and --tournament pick the match a directly started scene plays.
-        if (!o.mode.empty() && !SetUpMatchSession(*SessionVars::Instance(), o.mode))
-            Log::Write("corvana: unknown mode ", o.mode, "; playing a tournament round");
+        if (!o.mode.empty()) SetUpMatchSession(*SessionVars::Instance(), o.mode);
         if (o.tournament >= 0) Tournaments::SetCurrentTournamentNum(o.tournament);
     }
     engine.LoadScene(first);
+    return true;
 }
 
-int RunWindow(Engine& engine, const GameOptions& o) {
+constexpr int kBadScene = 2;
+
+int RunWindow(Engine& engine, const GameOptions& o, const GameSettings& settings, const SaveSituation& situation) {
     WindowConfig cfg;
-    cfg.width = o.width;
-    cfg.height = o.height;
+    cfg.width = o.width ? o.width : settings.width;
+    cfg.height = o.height ? o.height : settings.height;
+    cfg.fullscreen = settings.fullscreen;
     auto window = CreateSdlWindow(cfg);
     if (!window) {
         std::cerr << "corvana: cannot open a window (no display?); try --headless\n";
@@ -64,7 +94,8 @@ int RunWindow(Engine& engine, const GameOptions& o) {
     }
     engine.SetVideo(std::move(window));
     engine.SetAudio(CreateSdlAudioDevice());
-    StartScene(engine, o);
+    if (!StartScene(engine, o)) return kBadScene;
+    SaveNotice::ShowFor(engine, situation);
     using Clock = std::chrono::steady_clock;
     constexpr std::chrono::duration<double> kTarget(1.0 / 60.0);
     auto last = Clock::now();
@@ -80,10 +111,11 @@ int RunWindow(Engine& engine, const GameOptions& o) {
     return 0;
 }
 
-int RunScreenshot(Engine& engine, const GameOptions& o) {
-    engine.SetVideo(CreateOffscreenRenderer(o.width, o.height));
+int RunScreenshot(Engine& engine, const GameOptions& o, const GameSettings& settings, const SaveSituation& situation) {
+    engine.SetVideo(CreateOffscreenRenderer(o.width ? o.width : settings.width, o.height ? o.height : settings.height));
     engine.SetAudio(CreateRecordingAudioDevice());
-    StartScene(engine, o);
+    if (!StartScene(engine, o)) return kBadScene;
+    SaveNotice::ShowFor(engine, situation);
     for (int i = 0; i < o.screenshotFrames && !engine.QuitRequested(); ++i) engine.Frame(1.f / 60.f);
     if (!engine.video() || !engine.video()->SaveScreenshot(o.screenshot)) {
         std::cerr << "corvana: could not save " << o.screenshot << "\n";
@@ -93,9 +125,10 @@ int RunScreenshot(Engine& engine, const GameOptions& o) {
     return 0;
 }
 
-int RunHeadless(Engine& engine, const GameOptions& o) {
+int RunHeadless(Engine& engine, const GameOptions& o, const SaveSituation& situation) {
     engine.SetAudio(CreateRecordingAudioDevice());
-    StartScene(engine, o);
+    if (!StartScene(engine, o)) return kBadScene;
+    SaveNotice::ShowFor(engine, situation);
     float seconds = o.seconds > 0 ? o.seconds : 10.f;
     engine.RunFor(seconds, o.frameTime);
     json result = {{"scene", engine.ActiveSceneName()},
@@ -105,14 +138,19 @@ int RunHeadless(Engine& engine, const GameOptions& o) {
     return 0;
 }
 
-int RunAutoplay(const GameOptions& o, const std::string& dataDir, uint64_t seed) {
+int RunAutoplay(const GameOptions& o, const DataPlace& place, uint64_t seed) {
     MatchRunOptions run;
     if (!o.mode.empty()) run.mode = o.mode;
     run.tournament = o.tournament;
     run.seed = seed;
     if (o.seconds > 0) run.timeCapSeconds = o.seconds;
     run.frameTime = o.frameTime;
-    run.dataDir = dataDir;
+    // Without --data-dir the match starts from a fresh store in memory, so
+    // the same seed repeats exactly from run to run.
+    if (!o.dataDir.empty()) {
+        run.dataDir = place.dir;
+        run.readOnlyData = place.readOnly();
+    }
     MatchResult result = RunHeadlessMatch(run);
     std::cout << MatchResultToJson(result) << "\n";
     return result.error.empty() ? 0 : 2;
@@ -120,40 +158,27 @@ int RunAutoplay(const GameOptions& o, const std::string& dataDir, uint64_t seed)
 
 }  // namespace
 
-std::string ChannelSetting(const GameOptions& o, const std::string& dataDir) {
+std::string ChannelSetting(const GameOptions& o) {
     if (!o.channel.empty()) return o.channel;
-    if (dataDir.empty()) return {};
-    std::ifstream in(dataDir + "/settings.json");
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto settings = ParseJson(text.str());
-    if (!settings || !settings->is_object()) {
-        Log::Write("settings.json: not a JSON object; using defaults");
-        return {};
-    }
-    auto it = settings->find("channel");
-    if (it == settings->end()) return {};
-    if (!it->is_string()) {
-        Log::Write("settings.json: \"channel\" is not a string; ignored");
-        return {};
-    }
-    return it->get<std::string>();
+    return std::string(kBuildChannel);
 }
 
 int RunGame(const GameOptions& o) {
+    const bool autoplay = o.headless && o.autoplay;
+    DataPlace place = OpenDataPlace(o, !autoplay || !o.dataDir.empty());
+    if (!place.dir.empty()) Log::OpenFile(place.dir + "/corvana.log");
+    PublisherSdk::SetChannel(ChannelSetting(o));
     EngineConfig config;
     config.headless = o.headless || !o.screenshot.empty();
-    config.dataDir = ResolveDataDir(o);
+    config.dataDir = place.dir;
+    config.readOnlyData = place.readOnly();
     config.seed = o.seed ? o.seed : SeedFromClock();
-    if (!config.dataDir.empty()) Log::OpenFile(config.dataDir + "/corvana.log");
-    // An autoplay match starts from a fresh in-memory store unless a data
-    // directory is named, so the same seed repeats exactly from run to run.
-    if (o.headless && o.autoplay) return RunAutoplay(o, o.dataDir.empty() ? std::string() : config.dataDir, config.seed);
+    if (autoplay) return RunAutoplay(o, place, config.seed);
+    const GameSettings settings = GameSettings::Load(place.dir);
     Engine engine(config);
-    if (!o.screenshot.empty()) return RunScreenshot(engine, o);
-    if (o.headless) return RunHeadless(engine, o);
-    return RunWindow(engine, o);
+    if (!o.screenshot.empty()) return RunScreenshot(engine, o, settings, place.situation);
+    if (o.headless) return RunHeadless(engine, o, place.situation);
+    return RunWindow(engine, o, settings, place.situation);
 }
 
 }  // namespace corvana

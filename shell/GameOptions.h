@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/BuildConfig.h"
 
 namespace corvana {
 
@@ -17,16 +18,25 @@ struct GameOptions {
     std::string scene;               ///< start at this scene instead of the start-up scene
     std::string screenshot;          ///< render offscreen and save this PNG, then exit
     int screenshotFrames = 90;       ///< frames to run before the screenshot
-    int width = 1280, height = 720;  ///< window or screenshot size in pixels
-    std::string channel;             ///< publisher sales channel of this build ("" plain)
-    std::string mode;                ///< headless match mode
-    int tournament = -1;             ///< headless match tournament number
+    int width = 0, height = 0;       ///< window or screenshot size in pixels; 0: from settings.json
+    std::string channel;             ///< developer builds: the sales channel to act as ("" the build's)
+    std::string mode;                ///< match mode of an autoplay run or a directly started match
+    int tournament = -1;             ///< tournament number of that match
     bool showHelp = false;
     std::string error;               ///< a usage error, when parsing failed
 };
 
-/// Parses argv (without the program name).
-GameOptions ParseGameOptions(const std::vector<std::string>& args);
-std::string GameUsage();
+/// The match modes --mode accepts.
+inline constexpr const char* kMatchModes[] = {"tournament", "live", "practice", "scrimmage", "twoplayer"};
+/// The bounds of the numbers the command line accepts.
+inline constexpr float kMaxRunSeconds = 1e6f;
+inline constexpr int kMaxScreenshotFrames = 1'000'000;
+inline constexpr int kMinSize = 64, kMaxSize = 8192;
+
+/// Parses argv (without the program name). Every value out of its range,
+/// not a finite number, or of an unknown mode is refused with a message in
+/// error; --channel only in a developer build.
+GameOptions ParseGameOptions(const std::vector<std::string>& args, bool developerBuild = kDeveloperBuild);
+std::string GameUsage(bool developerBuild = kDeveloperBuild);
 
 }  // namespace corvana

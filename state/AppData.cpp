@@ -35,7 +35,10 @@ private:
     static void Load(AppData& record) {
         const std::string text = PlayerPrefs::GetString(AppData::PREF_KEY);
         std::optional<AppDataFields> fields;
-        if (!text.empty()) {
+        if (text.size() > AppData::kMaxTextBytes) {
+            Log::Write("AppData.Instance: stored \"AppData\" holds ", text.size(), " bytes, more than ",
+                       AppData::kMaxTextBytes, "; using defaults");
+        } else if (!text.empty()) {
             fields = AppData::FromJson(text);
             if (!fields) Log::Write("AppData.Instance: stored \"AppData\" is not a readable record; using defaults");
         }

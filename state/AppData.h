@@ -52,6 +52,9 @@ struct AppDataFields {
 class AppData : public AppDataFields {
 public:
     static constexpr const char* PREF_KEY = "AppData";
+    /// A stored record is a few hundred bytes; a text beyond this is not
+    /// parsed (logged; defaults), so a bloated one cannot exhaust memory.
+    static constexpr size_t kMaxTextBytes = 256 * 1024;
 
     /// Called first by SaveData when set; never stored.
     std::function<void()> SaveGameDataHandler;

@@ -117,8 +117,8 @@ TEST_F(AchievementsTest, FailedSignInAndCorruptStore) {
     GamesService::Reset();
     std::ofstream(dir / "games_service.json") << "{\"unlocked\": [\"x\"";
     EXPECT_TRUE(GamesService::Instance().Unlocked().empty());
-    EXPECT_TRUE(Logged("is not valid JSON"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "games_service.json.corrupt"));
+    EXPECT_TRUE(Logged("is not a valid record"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "games_service.json"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Engine.h"
@@ -140,6 +143,102 @@ TEST_F(BackendTest, StatisticsResetIntoNewVersionsOnTheClock) {
     EXPECT_FALSE(Await<LeaderboardResult>(
         [&](auto ok, auto err) { b.GetLeaderboardAroundPlayer("EVENT_SCORE_2", "", 1, -1, ok, err); }, &error));
     EXPECT_EQ(error.code, Backend::kErrorStatisticVersionInvalid);
+}
+
+/// Sends one user-data pair and runs frames until the reply; the error, if any.
+std::optional<BackendError> SendUserData(Backend& b, Engine& engine, const std::string& key, const std::string& value) {
+    bool done = false;
+    std::optional<BackendError> failed;
+    b.UpdateUserData({{key, value}}, [&] { done = true; }, [&](const BackendError& e) {
+        failed = e;
+        done = true;
+    });
+    for (int i = 0; i < 5 && !done; ++i) engine.Frame(1 / 60.f);
+    return failed;
+}
+
+std::vector<std::string> CorruptCopies(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("backend.sqlite3.corrupt-", 0) == 0 &&
+            e.path().string().find("-wal") == std::string::npos)
+            out.push_back(e.path().string());
+    return out;
+}
+
+// A bad file once gave every later login a new player id and reported every
+// upload as done. Proven corruption is moved aside, each time under a name of
+// its own, and the service starts over beside it.
+TEST_F(BackendTest, ACorruptFileIsKeptAsideAndTheServiceStartsOver) {
+    for (const char* bytes : {"not a database", "not one either"}) {
+        std::ofstream(DbPath(), std::ios::binary | std::ios::trunc) << bytes;
+        Backend b(DbPath());
+        LogIn(b, "id-1");
+        EXPECT_FALSE(SendUserData(b, *engine, "NUM_WINS", "3"));
+    }
+    std::set<std::string> kept;
+    for (const auto& c : CorruptCopies(dir)) {
+        std::ifstream in(c, std::ios::binary);
+        kept.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    EXPECT_EQ(kept, (std::set<std::string>{"not a database", "not one either"}));
+}
+
+// A failed write is an error reply, never a success with nothing saved: here
+// the file is read-only to this run (another run of the game holds the data).
+TEST_F(BackendTest, WritesThatCannotBeStoredFailAndNoAccountIsInvented) {
+    std::string player;
+    {
+        Backend b(DbPath());
+        LogIn(b, "id-1");
+        player = b.PlayerIdForLogin(DeviceIdKind::Custom, "id-1");
+        ASSERT_FALSE(SendUserData(b, *engine, "NUM_WINS", "3"));
+    }
+    engine.reset();
+    engine.emplace(EngineConfig{.headless = true, .dataDir = dir.string(), .readOnlyData = true});
+    Backend b(DbPath());
+    LogIn(b, "id-1");
+    auto failed = SendUserData(b, *engine, "NUM_WINS", "9");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->code, Backend::kErrorInternal);
+    EXPECT_EQ(b.PlayerUserData(player, "NUM_WINS"), "3");
+
+    BackendError error;
+    EXPECT_FALSE(Await<LoginResult>(
+        [&](auto ok, auto err) { b.LoginWithDeviceId(DeviceIdKind::Custom, "C0B5", "id-2", true, ok, err); }, &error));
+    EXPECT_EQ(error.code, Backend::kErrorInternal);
+    EXPECT_EQ(b.AccountCount(), 1);
+}
+
+TEST_F(BackendTest, AFileThatCannotBeReadLeavesTheServiceUnavailable) {
+    std::filesystem::create_directories(DbPath());  // nothing SQLite can open
+    Backend b(DbPath());
+    b.SetTitleId("C0B5");
+    BackendError error;
+    EXPECT_FALSE(Await<LoginResult>(
+        [&](auto ok, auto err) { b.LoginWithDeviceId(DeviceIdKind::Custom, "C0B5", "id-1", true, ok, err); }, &error));
+    EXPECT_EQ(error.code, Backend::kErrorServiceUnavailable);
+    EXPECT_TRUE(std::filesystem::is_directory(DbPath()));
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+}
+
+// What the computer wins for the user's side in an autoplay run stays off the account.
+TEST_F(BackendTest, AnAutoplayRunUploadsNothing) {
+    engine.reset();
+    engine.emplace(EngineConfig{.headless = true, .dataDir = dir.string(), .autoplay = true});
+    Backend b(DbPath());
+    LogIn(b, "id-1");
+    const std::string player = b.PlayerIdForLogin(DeviceIdKind::Custom, "id-1");
+    auto failed = SendUserData(b, *engine, "NUM_WINS", "12");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->code, Backend::kErrorUploadsOff);
+    std::optional<BackendError> statError;
+    b.UpdatePlayerStatistics({{"EVENT_SCORE_1", 40}}, {}, [&](const BackendError& e) { statError = e; });
+    for (int i = 0; i < 3; ++i) engine->Frame(1 / 60.f);
+    ASSERT_TRUE(statError);
+    EXPECT_EQ(statError->code, Backend::kErrorUploadsOff);
+    EXPECT_FALSE(b.PlayerUserData(player, "NUM_WINS"));
+    EXPECT_FALSE(b.PlayerStatistic(player, "EVENT_SCORE_1"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "support/PrivateMounts.h"
 
 using namespace corvana;
 namespace fs = std::filesystem;
@@ -358,4 +361,284 @@ TEST(PlayerPrefs, FacadeReachesTheEngineStoreAndPersistsAtFrameEnd) {
     PlayerPrefs::DeleteAll();
     PlayerPrefs::Save();
     EXPECT_TRUE(RawRows(dir.file("prefs.sqlite3")).empty());
+}
+
+namespace {
+
+/// A second, writable path onto the same folder (another program's view).
+std::string BindWritableView(const std::string& folder, const std::string& view) {
+    if (mount(folder.c_str(), view.c_str(), nullptr, MS_BIND, nullptr) != 0) return std::string("bind: ") + std::strerror(errno);
+    return "";
+}
+
+/// Keys and values as one line, for comparing whole stores.
+std::string Dump(const PrefStore& s) {
+    std::string out;
+    for (const auto& k : s.Keys()) out += k + "=" + std::to_string(s.GetInt(k)) + "/" + s.GetString(k) + ";";
+    return out;
+}
+
+/// A store of a played game: sessions, wins and a tutorial flag.
+void WriteSave(const std::string& path) {
+    PrefStore store(path);
+    store.SetInt("NUM_SESSIONS", 7);
+    store.SetInt("NUM_WINS", 3);
+    store.SetString("TEAM_NAME", "Hawks");
+    for (int i = 0; i < 50; ++i) store.SetString("FILLER_" + std::to_string(i), std::string(200, 'f'));
+}
+
+std::string Field(const std::string& report, const std::string& name) {
+    const auto at = report.find(name + "=");
+    if (at == std::string::npos) return "?";
+    const auto end = report.find(' ', at);
+    return report.substr(at + name.size() + 1, end == std::string::npos ? std::string::npos : end - at - name.size() - 1);
+}
+
+}  // namespace
+
+// A damaged key index lets INSERT OR REPLACE add a second row for a key it no
+// longer finds, so every launch added another NUM_SESSIONS row and read the
+// first. The full integrity check finds it; every row that can still be read
+// goes into a fresh file, the latest row of a key winning.
+TEST(PrefStore, DamagedKeyIndexIsRescuedIntoAFreshFileWithTheLatestValues) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite3");
+    WriteSave(path);
+    {
+        // Empty the key index's root page: the rows stay, the index loses them.
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'", -1, &s,
+                           nullptr);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        const int root = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        ASSERT_GT(root, 1);
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        // A fresh file has page size 4096; the b-tree page header's cell count is at bytes 3-4.
+        f.seekp(static_cast<std::streamoff>(root - 1) * 4096 + 3);
+        f.put(0).put(0);
+    }
+    {
+        // What a launch on the damaged file did before: one more session row.
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "INSERT OR REPLACE INTO prefs VALUES('NUM_SESSIONS', 'int', 8)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const std::string original = ReadAll(path);
+    Log::SetCapture(true);
+    Log::ClearCaptured();
+    {
+        PrefStore store(path);
+        EXPECT_NE(Log::Captured().find("integrity check"), std::string::npos) << Log::Captured();
+        EXPECT_TRUE(store.Persistent());
+        EXPECT_EQ(store.GetInt("NUM_SESSIONS"), 8);
+        EXPECT_EQ(store.GetInt("NUM_WINS"), 3);
+        EXPECT_EQ(store.GetString("TEAM_NAME"), "Hawks");
+        EXPECT_EQ(store.Keys().size(), 53u);
+        store.SetInt("NUM_SESSIONS", 9);
+    }
+    Log::SetCapture(false);
+    auto copies = CorruptCopies(dir);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(ReadAll(copies[0]) == original);
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE key = 'NUM_SESSIONS'", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 1);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    EXPECT_EQ(PrefStore(path).GetInt("NUM_SESSIONS"), 9);
+}
+
+TEST(PrefStore, EachCorruptionKeepsItsOwnCopy) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite3");
+    for (const char* bytes : {"first broken file", "second broken file"}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        PrefStore store(path);
+        EXPECT_TRUE(store.Persistent());
+    }
+    auto copies = CorruptCopies(dir);
+    ASSERT_EQ(copies.size(), 2u);
+    std::set<std::string> kept;
+    for (const auto& c : copies) kept.insert(ReadAll(c));
+    EXPECT_EQ(kept, (std::set<std::string>{"first broken file", "second broken file"}));
+}
+
+// A stored 2^40 once read as its low 32 bits, 0, and replayed the first launch.
+TEST(PrefStore, IntsBeyondTheIntRangeReadClampedAndAreLogged) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite3");
+    {
+        PrefStore store(path);
+        store.SetInt("OK", 5);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "INSERT INTO prefs VALUES('NUM_SESSIONS', 'int', 1099511627776);"
+                 "INSERT INTO prefs VALUES('LOW', 'int', -1099511627776);"
+                 "INSERT INTO prefs VALUES('BIG_FLOAT', 'float', 1e300)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    Log::SetCapture(true);
+    Log::ClearCaptured();
+    PrefStore store(path);
+    EXPECT_EQ(store.GetInt("NUM_SESSIONS"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetInt("LOW"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetFloat("BIG_FLOAT"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store.GetInt("OK"), 5);
+    EXPECT_NE(Log::Captured().find("NUM_SESSIONS holds 1099511627776, outside the int range; it reads as 2147483647"),
+              std::string::npos)
+        << Log::Captured();
+    Log::SetCapture(false);
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+}
+
+// Any failure that proves nothing about the file's contents leaves it exactly
+// as found: here a path that cannot be opened as a file at all.
+TEST(PrefStore, AnUnreadableFileIsLeftUntouchedAndTheRunKeepsToMemory) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite3");
+    fs::create_directories(path);  // opens as nothing SQLite can read
+    {
+        PrefStore store(path);
+        EXPECT_EQ(store.saving(), PrefStore::Saving::MemoryOnly);
+        store.SetInt("K", 2);
+        store.EndFrame();
+        store.Flush();
+        EXPECT_EQ(store.GetInt("K"), 2);
+    }
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(CorruptCopies(dir).empty());
+}
+
+// The second run of the game on a data directory reads the save and never writes it.
+TEST(PrefStore, ReadOnlyAccessLoadsTheSaveAndNeverWritesIt) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite3");
+    WriteSave(path);
+    const std::string before = ReadAll(path);
+    {
+        PrefStore store(path, PrefStore::Access::ReadOnly);
+        EXPECT_EQ(store.saving(), PrefStore::Saving::ReadOnly);
+        EXPECT_EQ(store.GetInt("NUM_SESSIONS"), 7);
+        store.SetInt("NUM_SESSIONS", 8);
+        store.DeleteAll();
+        store.EndFrame();
+        store.Flush();
+    }
+    EXPECT_TRUE(ReadAll(path) == before);
+    EXPECT_EQ(PrefStore(path).GetInt("NUM_SESSIONS"), 7);
+}
+
+// A launch on a full disk once moved a sound save aside (its WAL shared
+// memory could not be made) and the next launch started the game over.
+TEST(PrefStore, AFullDiskKeepsTheSaveAndWritesWhenThereIsRoomAgain) {
+    TempDir dir;
+    std::string whyNot;
+    auto report = corvana::testing::InPrivateMounts(
+        [&]() -> std::string {
+            const std::string disk = dir.file("disk");
+            fs::create_directories(disk);
+            if (auto e = corvana::testing::MountSmallDisk(disk, 1024); !e.empty()) return e;
+            const std::string path = disk + "/prefs.sqlite3";
+            WriteSave(path);
+            const std::string before = ReadAll(path);
+            corvana::testing::FillDisk(disk + "/filler");
+            std::string r;
+            {
+                PrefStore store(path);
+                r += "launch=" + std::to_string(static_cast<int>(store.saving()));
+                r += " sessions=" + std::to_string(store.GetInt("NUM_SESSIONS"));
+                store.SetInt("NUM_SESSIONS", 8);
+                store.Flush();
+                r += " untouched=" + std::to_string(ReadAll(path) == before);
+                r += " copies=" + std::to_string(CorruptCopies(dir).size());
+                fs::remove(disk + "/filler");
+                store.Flush();
+                r += " room=" + std::to_string(static_cast<int>(store.saving()));
+                // Full again in the middle of the run: the change is held, then written.
+                corvana::testing::FillDisk(disk + "/filler");
+                for (int i = 0; i < 200; ++i) store.SetString("BIG_" + std::to_string(i), std::string(4000, 'b'));
+                store.Flush();
+                r += " midrun=" + std::to_string(static_cast<int>(store.saving()));
+                r += " reads=" + std::to_string(store.GetString("BIG_199").size());
+                fs::remove(disk + "/filler");
+                store.Flush();
+                r += " again=" + std::to_string(static_cast<int>(store.saving()));
+            }
+            PrefStore reopened(path);
+            r += " stored=" + std::to_string(reopened.GetInt("NUM_SESSIONS")) +
+                 " big=" + std::to_string(reopened.GetString("BIG_199").size());
+            return r;
+        },
+        &whyNot);
+    if (!report) GTEST_SKIP() << whyNot;
+    const std::string held = std::to_string(static_cast<int>(PrefStore::Saving::Held));
+    const std::string saved = std::to_string(static_cast<int>(PrefStore::Saving::Saved));
+    EXPECT_EQ(Field(*report, "launch"), held) << *report;
+    EXPECT_EQ(Field(*report, "sessions"), "7") << *report;
+    EXPECT_EQ(Field(*report, "untouched"), "1") << *report;
+    EXPECT_EQ(Field(*report, "copies"), "0") << *report;
+    EXPECT_EQ(Field(*report, "room"), saved) << *report;
+    EXPECT_EQ(Field(*report, "midrun"), held) << *report;
+    EXPECT_EQ(Field(*report, "reads"), "4000") << *report;
+    EXPECT_EQ(Field(*report, "again"), saved) << *report;
+    EXPECT_EQ(Field(*report, "stored"), "8") << *report;
+    EXPECT_EQ(Field(*report, "big"), "4000") << *report;
+}
+
+// A read-only folder holding a valid save: it is read, never moved aside; its
+// held changes go in once the folder can be written, unless someone else
+// changed the file meanwhile, which is then left as they wrote it.
+TEST(PrefStore, AReadOnlyFolderIsLoadedAndWrittenOnlyIfNothingChangedMeanwhile) {
+    TempDir dir;
+    std::string whyNot;
+    auto report = corvana::testing::InPrivateMounts(
+        [&]() -> std::string {
+            std::string r;
+            for (const bool changedMeanwhile : {false, true}) {
+                const std::string folder = dir.file(changedMeanwhile ? "b" : "a");
+                const std::string writer = folder + "-writer";
+                fs::create_directories(folder);
+                fs::create_directories(writer);
+                const std::string path = folder + "/prefs.sqlite3";
+                WriteSave(path);
+                if (auto e = BindWritableView(folder, writer); !e.empty()) return e;
+                if (auto e = corvana::testing::BindReadOnly(folder, folder); !e.empty()) return e;
+                const std::string tag = changedMeanwhile ? "b_" : "a_";
+                PrefStore store(path);
+                r += tag + "load=" + std::to_string(static_cast<int>(store.saving()));
+                r += " " + tag + "sessions=" + std::to_string(store.GetInt("NUM_SESSIONS"));
+                r += " " + tag + "files=" + std::to_string(std::distance(fs::directory_iterator(folder), {}));
+                store.SetInt("NUM_SESSIONS", 8);
+                store.Flush();
+                if (changedMeanwhile) PrefStore(writer + "/prefs.sqlite3").SetInt("NUM_WINS", 4);
+                if (auto e = corvana::testing::RemountWritable(folder); !e.empty()) return e;
+                store.Flush();
+                r += " " + tag + "after=" + std::to_string(static_cast<int>(store.saving()));
+                PrefStore check(writer + "/prefs.sqlite3");
+                r += " " + tag + "stored=" + std::to_string(check.GetInt("NUM_SESSIONS")) + "/" +
+                     std::to_string(check.GetInt("NUM_WINS")) + " ";
+            }
+            return r;
+        },
+        &whyNot);
+    if (!report) GTEST_SKIP() << whyNot;
+    const auto num = [](PrefStore::Saving s) { return std::to_string(static_cast<int>(s)); };
+    EXPECT_EQ(Field(*report, "a_load"), num(PrefStore::Saving::Held)) << *report;
+    EXPECT_EQ(Field(*report, "a_sessions"), "7") << *report;
+    EXPECT_EQ(Field(*report, "a_files"), "1") << *report;
+    EXPECT_EQ(Field(*report, "a_after"), num(PrefStore::Saving::Saved)) << *report;
+    EXPECT_EQ(Field(*report, "a_stored"), "8/3") << *report;
+    EXPECT_EQ(Field(*report, "b_load"), num(PrefStore::Saving::Held)) << *report;
+    EXPECT_EQ(Field(*report, "b_after"), num(PrefStore::Saving::MemoryOnly)) << *report;
+    EXPECT_EQ(Field(*report, "b_stored"), "7/4") << *report;
 }

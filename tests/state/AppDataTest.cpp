@@ -127,6 +127,16 @@ TEST_F(AppDataTest, AnUnreadableRecordFallsBackToDefaults) {
     }
 }
 
+TEST_F(AppDataTest, AnOversizedRecordIsNotParsed) {
+    // Readable JSON, but far beyond any record: the padding would be parsed
+    // into memory many times its size.
+    PlayerPrefs::SetString(AppData::PREF_KEY, R"({"IsTutorial": false, "pad": ")" +
+                                                  std::string(AppData::kMaxTextBytes, ' ') + "\"}");
+    StartEngine();
+    EXPECT_TRUE(AppData::Instance().IsTutorial);
+    EXPECT_TRUE(Logged("bytes, more than 262144; using defaults"));
+}
+
 TEST_F(AppDataTest, StartUpWithACorruptRecordStillChoosesAScene) {
     PlayerPrefs::SetInt("NUM_SESSIONS", 5);
     PlayerPrefs::SetString("TEAM_NAME", "KINGS");
