@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
 
 #include "BareCourt.h"
@@ -45,50 +47,80 @@ void BM_WholeMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeMatch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-// Microseconds per step of fn, over enough steps to time well.
-template <class F>
-double MicrosPerStep(F&& fn, int steps = 20000) {
-    for (int i = 0; i < steps / 10; ++i) fn();  // warm
-    auto start = Clock::now();
-    for (int i = 0; i < steps; ++i) fn();
-    return Seconds(start) * 1e6 / steps;
+// Seconds of this thread's CPU: steadier than the wall clock on a busy machine.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The cost of a whole tournament match per fixed physics step (everything a
-// headless frame does, shared out over the frame's steps) beside, in the
-// same run, bare Box2D stepping a copy of the court's world and the engine's
-// physics wrapper stepping the court alone.
+// headless frame does, shared out over the frame's steps) beside bare Box2D
+// stepping the same world: once a second of the match, its world is copied
+// into a bare Box2D world (same bodies, shapes, velocities and layer matrix)
+// and that copy stepped a few times. The wrapper alone is the engine's
+// physics step against bare Box2D on one copy of the court. All in thread CPU
+// time, so a busy machine skews the figures alike.
 void BM_MatchPerFixedStep(benchmark::State& state) {
-    double bareUs = 0, wrapperUs = 0;
-    {
-        auto court = bench::LiveCourt();
-        bench::LayerFilter filter;
-        auto bare = bench::CloneBare(*court, filter);
-        bareUs = MicrosPerStep([&] { bare->Step(Engine::kFixedStep, 8, 3); });
-        PhysicsWorld& world = court->physics();
-        wrapperUs = MicrosPerStep([&] { world.Step(Engine::kFixedStep); });
-    }
+    constexpr int kSampleEvery = 50, kWarmSteps = 5, kTimedSteps = 20, kCourtSteps = 2000;
+    double matchSeconds = 0, sampleSeconds = 0, bareSeconds = 0, courtBareSeconds = 0, wrapperSeconds = 0;
+    long matchSteps = 0, bareSteps = 0, courtSteps = 0, matches = 0;
     MatchRunOptions options;
     options.mode = "tournament";
-    long steps = 0, matches = 0;
+    long steps = 0, nextSample = 0;
     options.onFrame = [&](long, const GamePlayParts& parts) {
-        steps = parts.director->gameObject().engine().fixedStepCount();
+        Engine& engine = parts.director->gameObject().engine();
+        steps = engine.fixedStepCount();
+        if (steps < nextSample) return;
+        nextSample = steps + kSampleEvery;
+        const double t0 = ThreadSeconds();
+        bench::LayerFilter filter;
+        auto bare = bench::CloneBare(engine, filter);
+        for (int i = 0; i < kWarmSteps; ++i) bare->Step(Engine::kFixedStep, 8, 3);
+        const double t1 = ThreadSeconds();
+        for (int i = 0; i < kTimedSteps; ++i) bare->Step(Engine::kFixedStep, 8, 3);
+        const double t2 = ThreadSeconds();
+        bareSeconds += t2 - t1;
+        bareSteps += kTimedSteps;
+        bare.reset();
+        sampleSeconds += ThreadSeconds() - t0;
     };
-    double wallSeconds = 0;
-    long totalSteps = 0;
     for (auto _ : state) {
+        {
+            // One engine at a time: the court goes before the match starts.
+            auto court = bench::LiveCourt();
+            bench::LayerFilter filter;
+            auto bare = bench::CloneBare(*court, filter);
+            PhysicsWorld& world = court->physics();
+            for (int i = 0; i < kCourtSteps / 10; ++i) {  // warm both
+                bare->Step(Engine::kFixedStep, 8, 3);
+                world.Step(Engine::kFixedStep);
+            }
+            const double t0 = ThreadSeconds();
+            for (int i = 0; i < kCourtSteps; ++i) bare->Step(Engine::kFixedStep, 8, 3);
+            const double t1 = ThreadSeconds();
+            for (int i = 0; i < kCourtSteps; ++i) world.Step(Engine::kFixedStep);
+            courtBareSeconds += t1 - t0;
+            wrapperSeconds += ThreadSeconds() - t1;
+            courtSteps += kCourtSteps;
+        }
         options.seed = 6 + static_cast<uint64_t>(matches++ % 4);
-        auto start = Clock::now();
+        nextSample = 0;
+        const double sampledBefore = sampleSeconds;
+        const double t0 = ThreadSeconds();
         benchmark::DoNotOptimize(RunHeadlessMatch(options));
-        wallSeconds += Seconds(start);
-        totalSteps += steps;
+        matchSeconds += ThreadSeconds() - t0 - (sampleSeconds - sampledBefore);
+        matchSteps += steps;
     }
-    const double matchUs = totalSteps > 0 ? wallSeconds * 1e6 / static_cast<double>(totalSteps) : 0;
+    auto perStep = [](double seconds, long n) { return n > 0 ? seconds * 1e6 / static_cast<double>(n) : 0.0; };
+    const double matchUs = perStep(matchSeconds, matchSteps), bareUs = perStep(bareSeconds, bareSteps);
+    const double courtBareUs = perStep(courtBareSeconds, courtSteps), wrapperUs = perStep(wrapperSeconds, courtSteps);
     state.counters["match_us_per_step"] = matchUs;
     state.counters["bare_us_per_step"] = bareUs;
-    state.counters["wrapper_us_per_step"] = wrapperUs;
     state.counters["match_x_bare"] = bareUs > 0 ? matchUs / bareUs : 0;
-    state.counters["wrapper_x_bare"] = bareUs > 0 ? wrapperUs / bareUs : 0;
+    state.counters["court_wrapper_us_per_step"] = wrapperUs;
+    state.counters["court_bare_us_per_step"] = courtBareUs;
+    state.counters["wrapper_x_bare"] = courtBareUs > 0 ? wrapperUs / courtBareUs : 0;
 }
 BENCHMARK(BM_MatchPerFixedStep)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

@@ -75,6 +75,8 @@ public:
 
     /// The brain's own character.
     virtual BrainCharacterState Self() const = 0;
+    /// Self().isPlayer2, without reading the rest.
+    virtual bool SelfIsPlayer2() const { return Self().isPlayer2; }
     /// The character the brain plays against.
     virtual BrainCharacterState Opponent() const = 0;
     /// PlayerController::IsDunk of the brain's own character.

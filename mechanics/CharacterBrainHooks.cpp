@@ -61,6 +61,7 @@ BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
 }
 
 BrainCharacterState CharacterBrainHooks::Self() const { return Read(self_); }
+bool CharacterBrainHooks::SelfIsPlayer2() const { return self_.isPlayer2; }
 
 BrainCharacterState CharacterBrainHooks::Opponent() const {
     return self_.opponent ? Read(*self_.opponent) : BrainCharacterState{};

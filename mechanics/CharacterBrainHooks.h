@@ -24,6 +24,7 @@ public:
     std::function<float(const GameObject&)> ballSecondsAlive;
 
     BrainCharacterState Self() const override;
+    bool SelfIsPlayer2() const override;
     BrainCharacterState Opponent() const override;
     bool SelfIsDunk(float distance) const override;
     void SetMove(float move) override;

@@ -28,11 +28,31 @@ void ComputerAI::SetOpponentState(PlayerState& state) {
 }
 
 float ComputerAI::Side() const {
-    return (hooks_ && !hooks_->Self().isPlayer2) ? -1.f : 1.f;
+    return (hooks_ && !hooks_->SelfIsPlayer2()) ? -1.f : 1.f;
 }
 
-BrainCharacterState ComputerAI::Self() const { return hooks_ ? hooks_->Self() : BrainCharacterState{}; }
-BrainCharacterState ComputerAI::Opp() const { return hooks_ ? hooks_->Opponent() : BrainCharacterState{}; }
+BrainCharacterState ComputerAI::Self() const {
+    if (!hooks_) return {};
+    if (!readingOnce_) return hooks_->Self();
+    if (!selfRead_) selfRead_ = hooks_->Self();
+    return *selfRead_;
+}
+BrainCharacterState ComputerAI::Opp() const {
+    if (!hooks_) return {};
+    if (!readingOnce_) return hooks_->Opponent();
+    if (!oppRead_) oppRead_ = hooks_->Opponent();
+    return *oppRead_;
+}
+
+struct ComputerAI::StepReads {
+    ComputerAI& brain;
+    explicit StepReads(ComputerAI& b) : brain(b) { brain.readingOnce_ = true; }
+    ~StepReads() {
+        brain.readingOnce_ = false;
+        brain.selfRead_.reset();
+        brain.oppRead_.reset();
+    }
+};
 
 BrainDirectorValues ComputerAI::DirectorNow() const {
     if (hooks_)
@@ -102,6 +122,7 @@ void ComputerAI::Update() {
 
 void ComputerAI::FixedUpdate() {
     if (!hooks_) return;
+    StepReads once(*this);
     const float dt = Time::deltaTime();
     const BrainCharacterState self = Self();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -151,6 +152,11 @@ private:
     Routine SetStatsLater();
 
     std::unique_ptr<BrainHooks> hooks_;
+    // Inside the brain's own fixed step nothing else runs and the brain
+    // writes no input, so each character is read once there and kept.
+    struct StepReads;
+    bool readingOnce_ = false;
+    mutable std::optional<BrainCharacterState> selfRead_, oppRead_;
 };
 
 }  // namespace corvana

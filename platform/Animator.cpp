@@ -7,63 +7,78 @@
 
 namespace corvana {
 
-Animator::Param* Animator::Get(const std::string& name, Type type) {
-    Param& p = params_[name];
-    p.type = type;  // a name is one kind at a time; the last writer decides
-    return &p;
+Animator::Param* Animator::Get(std::string_view name, Type type) {
+    Param* p = Find(name);
+    if (!p) p = &params_.emplace_back(std::string(name), Param{}).second;
+    p->type = type;  // a name is one kind at a time; the last writer decides
+    return p;
 }
 
-const Animator::Param* Animator::Find(const std::string& name) const {
-    auto it = params_.find(name);
-    return it == params_.end() ? nullptr : &it->second;
+Animator::Param* Animator::Find(std::string_view name) {
+    const uint64_t mixed = reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull;
+    Recent& recent = recent_[mixed >> 58];
+    if (recent.data == name.data() && recent.index < params_.size() && params_[recent.index].first == name)
+        return &params_[recent.index].second;
+    for (size_t i = 0; i < params_.size(); ++i) {
+        if (params_[i].first != name) continue;
+        recent = {name.data(), i};
+        return &params_[i].second;
+    }
+    return nullptr;
 }
 
-void Animator::Changed(const std::string& name) {
-    if (onParameterChanged) onParameterChanged(name);
+const Animator::Param* Animator::Find(std::string_view name) const {
+    return const_cast<Animator*>(this)->Find(name);
 }
 
-void Animator::SetBool(const std::string& name, bool v) {
+void Animator::Changed(std::string_view name) {
+    if (onParameterChanged) onParameterChanged(std::string(name));
+}
+
+void Animator::SetBool(std::string_view name, bool v) {
     Get(name, Type::Bool)->value = v ? 1.f : 0.f;
     Changed(name);
 }
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::GetBool(std::string_view name) const {
     const Param* p = Find(name);
     return p && p->type == Type::Bool && p->value != 0;
 }
-void Animator::SetFloat(const std::string& name, float v) {
+void Animator::SetFloat(std::string_view name, float v) {
     Get(name, Type::Float)->value = v;
     Changed(name);
 }
-float Animator::GetFloat(const std::string& name) const {
+float Animator::GetFloat(std::string_view name) const {
     const Param* p = Find(name);
     return p && p->type == Type::Float ? p->value : 0.f;
 }
-void Animator::SetInteger(const std::string& name, int v) {
+void Animator::SetInteger(std::string_view name, int v) {
     Get(name, Type::Int)->value = float(v);
     Changed(name);
 }
-int Animator::GetInteger(const std::string& name) const {
+int Animator::GetInteger(std::string_view name) const {
     const Param* p = Find(name);
     return p && p->type == Type::Int ? int(std::lround(p->value)) : 0;
 }
-void Animator::SetTrigger(const std::string& name) {
+void Animator::SetTrigger(std::string_view name) {
     Get(name, Type::Trigger)->value = 1;
     Changed(name);
 }
-void Animator::ResetTrigger(const std::string& name) {
-    auto it = params_.find(name);
-    if (it != params_.end() && it->second.type == Type::Trigger) it->second.value = 0;
+void Animator::ResetTrigger(std::string_view name) {
+    Param* p = Find(name);
+    if (p && p->type == Type::Trigger) p->value = 0;
 }
-bool Animator::IsTriggerSet(const std::string& name) const {
+bool Animator::IsTriggerSet(std::string_view name) const {
     const Param* p = Find(name);
     return p && p->type == Type::Trigger && p->value != 0;
 }
-bool Animator::ConsumeTrigger(const std::string& name) {
-    bool set = IsTriggerSet(name);
-    ResetTrigger(name);
+bool Animator::ConsumeTrigger(std::string_view name) {
+    Param* p = Find(name);
+    if (!p || p->type != Type::Trigger) return false;
+    bool set = p->value != 0;
+    p->value = 0;
     return set;
 }
-bool Animator::HasParameter(const std::string& name) const { return Find(name) != nullptr; }
+bool Animator::HasParameter(std::string_view name) const { return Find(name) != nullptr; }
 
 void Animator::Play(const std::string& state) {
     std::string previous = state_;

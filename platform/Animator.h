@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -28,18 +31,18 @@ public:
         float exitTime = -1;
     };
 
-    void SetBool(const std::string& name, bool v);
-    bool GetBool(const std::string& name) const;
-    void SetFloat(const std::string& name, float v);
-    float GetFloat(const std::string& name) const;
-    void SetInteger(const std::string& name, int v);
-    int GetInteger(const std::string& name) const;
-    void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
-    bool IsTriggerSet(const std::string& name) const;
+    void SetBool(std::string_view name, bool v);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float v);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int v);
+    int GetInteger(std::string_view name) const;
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name) const;
     /// Reads and clears a trigger: how a rig reacts to it once.
-    bool ConsumeTrigger(const std::string& name);
-    bool HasParameter(const std::string& name) const;
+    bool ConsumeTrigger(std::string_view name);
+    bool HasParameter(std::string_view name) const;
 
     /// Multiplies the state clock (0 freezes the pose).
     float speed = 1;
@@ -64,12 +67,22 @@ private:
         Type type = Type::Bool;
         float value = 0;
     };
-    Param* Get(const std::string& name, Type type);
-    const Param* Find(const std::string& name) const;
+    Param* Get(std::string_view name, Type type);
+    Param* Find(std::string_view name);
+    const Param* Find(std::string_view name) const;
     bool Holds(const Condition& c) const;
-    void Changed(const std::string& name);
+    void Changed(std::string_view name);
 
-    std::map<std::string, Param> params_;
+    // A rig reads a dozen parameters a frame by name. They sit in a short
+    // flat list, and since callers name them with literals, which come back
+    // at the same address every frame, the last place each address was found
+    // is remembered (and its name checked) before any search.
+    std::vector<std::pair<std::string, Param>> params_;
+    struct Recent {
+        const char* data = nullptr;
+        size_t index = 0;
+    };
+    mutable std::array<Recent, 64> recent_{};  // by a hash of the address
     std::vector<std::string> states_;
     std::vector<Transition> transitions_;
     std::string state_;

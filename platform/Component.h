@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Ref.h"
@@ -69,21 +70,83 @@ protected:
     void OnMessageString(std::string method, std::function<void(const std::string&)> handler);
 
 public:
+    /// The per-step and per-frame handlers. The base versions do nothing but
+    /// note that this component has none, so the engine stops calling them.
+    enum HandlerBit : uint16_t {
+        kUpdate = 1 << 0,
+        kFixedUpdate = 1 << 1,
+        kLateUpdate = 1 << 2,
+        kTriggerEnter = 1 << 3,
+        kTriggerStay = 1 << 4,
+        kTriggerExit = 1 << 5,
+        kCollisionEnter = 1 << 6,
+        kCollisionStay = 1 << 7,
+        kCollisionExit = 1 << 8,
+    };
+    /// False when the component has no handler of its own: its type inherits
+    /// the base version, or the base version has run.
+    bool MayHandle(HandlerBit h) const { return (lacks_ & h) == 0; }
+    /// The handlers T inherits from here, as far as its type tells.
+    template <class T>
+    static constexpr uint16_t InheritedHandlers() {
+        uint16_t m = 0;
+        // &T::X names this class's X exactly when no class down to T overrides it
+        // (an overloaded X makes the test fail, which only keeps X called).
+        if constexpr (requires { requires std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>; })
+            m |= kUpdate;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>;
+                      })
+            m |= kFixedUpdate;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>;
+                      })
+            m |= kLateUpdate;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Component::OnTriggerEnter2D)>;
+                      })
+            m |= kTriggerEnter;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&Component::OnTriggerStay2D)>;
+                      })
+            m |= kTriggerStay;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Component::OnTriggerExit2D)>;
+                      })
+            m |= kTriggerExit;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::OnCollisionEnter2D),
+                                                  decltype(&Component::OnCollisionEnter2D)>;
+                      })
+            m |= kCollisionEnter;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::OnCollisionStay2D),
+                                                  decltype(&Component::OnCollisionStay2D)>;
+                      })
+            m |= kCollisionStay;
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::OnCollisionExit2D),
+                                                  decltype(&Component::OnCollisionExit2D)>;
+                      })
+            m |= kCollisionExit;
+        return m;
+    }
+
     // Engine callbacks.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { lacks_ |= kUpdate; }
+    virtual void FixedUpdate() { lacks_ |= kFixedUpdate; }
+    virtual void LateUpdate() { lacks_ |= kLateUpdate; }
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D& other) {}
-    virtual void OnTriggerStay2D(Collider2D& other) {}
-    virtual void OnTriggerExit2D(Collider2D& other) {}
-    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
-    virtual void OnCollisionStay2D(const Collision2D& collision) {}
-    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+    virtual void OnTriggerEnter2D(Collider2D& other) { lacks_ |= kTriggerEnter; }
+    virtual void OnTriggerStay2D(Collider2D& other) { lacks_ |= kTriggerStay; }
+    virtual void OnTriggerExit2D(Collider2D& other) { lacks_ |= kTriggerExit; }
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { lacks_ |= kCollisionEnter; }
+    virtual void OnCollisionStay2D(const Collision2D& collision) { lacks_ |= kCollisionStay; }
+    virtual void OnCollisionExit2D(const Collision2D& collision) { lacks_ |= kCollisionExit; }
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
@@ -93,7 +156,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    struct Handler {
+    struct MessageHandler {
         std::string method;
         std::function<void(const Value&)> fn;
     };
@@ -104,7 +167,9 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
-    std::vector<Handler> handlers_;
+    uint16_t lacks_ = 0;  // the HandlerBits whose base version ran
+    uint32_t routineCount_ = 0;  // routines of this component the engine holds
+    std::vector<MessageHandler> handlers_;
 };
 
 }  // namespace corvana

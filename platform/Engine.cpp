@@ -77,6 +77,31 @@ void Engine::ForEachActiveComponent(F&& f) {
     }
 }
 
+// The handler of every live, enabled, started component of the list, in
+// order; the list sheds components that turn out to have no such handler.
+template <class F>
+void Engine::RunHandlers(std::vector<Component*>& list, Component::HandlerBit handler, F&& call) {
+    // Components added during the pass are appended and wait for the next one.
+    const size_t n = list.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c->MayHandle(handler) && !c->destroyed_ && c->enabled_ && c->awoken_ && c->started_ &&
+            !c->owner_->markedForDestroy_ && c->owner_->activeInHierarchy())
+            call(*c);
+        if (c->MayHandle(handler)) list[kept++] = c;
+    }
+    list.erase(list.begin() + static_cast<long>(kept), list.begin() + static_cast<long>(n));
+}
+
+void Engine::SetAlive(uint64_t id, bool alive) {
+    if (id >= alive_.size()) {
+        if (!alive) return;
+        alive_.resize(id + 1);
+    }
+    alive_[id] = alive;
+}
+
 void Engine::Frame(float dt) {
     inFrame_ = true;
     ++frameCount_;
@@ -109,9 +134,7 @@ void Engine::Frame(float dt) {
 
     // 3. Start handlers, then per-frame handlers.
     RunPendingStarts();
-    ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.Update();
-    });
+    RunHandlers(updaters_, Component::kUpdate, [](Component& c) { c.Update(); });
 
     // 4. Routines, invocations, posted callbacks, tweens and other systems.
     RunRoutines();
@@ -120,9 +143,7 @@ void Engine::Frame(float dt) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(deltaTime_, unscaledDeltaTime_);
 
     // 5. Late handlers.
-    ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
-    });
+    RunHandlers(lateUpdaters_, Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
 
     // 6. Deferred destruction, then a pending scene switch.
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
@@ -153,9 +174,7 @@ void Engine::RunFixedStep() {
     ++fixedStepCount_;
     fixedTime_ += kFixedStep;
     RunPendingStarts();
-    ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.FixedUpdate();
-    });
+    RunHandlers(fixedUpdaters_, Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     // Routines waiting for a fixed step, in the order they were scheduled.
     std::vector<RoutineEntry*> due;
     for (auto& [id, e] : routines_)
@@ -194,7 +213,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject& ref = *obj;
     objects_.push_back(std::move(obj));
     objectOrder_.push_back(&ref);
-    alive_.insert(id);
+    SetAlive(id, true);
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
@@ -204,8 +223,11 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Engine::RegisterComponent(Component& c) {
-    alive_.insert(c.id_);
+    SetAlive(c.id_, true);
     componentOrder_.push_back(&c);
+    if (c.MayHandle(Component::kUpdate)) updaters_.push_back(&c);
+    if (c.MayHandle(Component::kFixedUpdate)) fixedUpdaters_.push_back(&c);
+    if (c.MayHandle(Component::kLateUpdate)) lateUpdaters_.push_back(&c);
     if (c.owner_->activeInHierarchy() && !c.owner_->markedForDestroy_) ActivateComponent(c);
 }
 
@@ -307,15 +329,16 @@ void Engine::DestroyNow(GameObject& obj) {
             c->destroyed_ = true;
             StopRoutines(*c);
             CancelInvoke(*c, nullptr);
-            alive_.erase(c->id_);
+            SetAlive(c->id_, false);
         }
-        alive_.erase(o.id_);
+        SetAlive(o.id_, false);
     };
     destroy(destroy, obj);
     if (obj.parent_) {
         auto& sib = obj.parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &obj), sib.end());
         obj.parent_ = nullptr;
+        obj.transform_.Forget();
     }
 }
 
@@ -333,7 +356,7 @@ void Engine::FlushDestroyed() {
             c->destroyed_ = true;
             StopRoutines(*c);
             CancelInvoke(*c, nullptr);
-            alive_.erase(c->id_);
+            SetAlive(c->id_, false);
         }
         auto objs = std::move(toDestroy_);
         toDestroy_.clear();
@@ -344,9 +367,9 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::CompactLists() {
-    componentOrder_.erase(std::remove_if(componentOrder_.begin(), componentOrder_.end(),
-                                         [](Component* c) { return c->destroyed_; }),
-                          componentOrder_.end());
+    for (auto* list : {&componentOrder_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->destroyed_; }),
+                    list->end());
     for (auto& o : objects_) {
         if (!IsAlive(o->id_)) continue;
         auto& cs = o->components_;
@@ -438,6 +461,7 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
     e.owner = &owner;
     e.routine = std::move(routine);
     routines_[e.id] = std::move(entry);
+    ++owner.routineCount_;
     uint64_t id = e.id;
     ResumeRoutine(e);  // the first segment runs inside the caller
     return RoutineId{id};
@@ -452,7 +476,7 @@ void Engine::ResumeRoutine(RoutineEntry& e) {
     RoutineEntry& after = *it->second;
     after.running = false;
     if (after.stopped || after.routine.Done()) {
-        routines_.erase(it);
+        EraseRoutine(it);
         return;
     }
     Schedule(after);
@@ -476,17 +500,26 @@ void Engine::StopRoutine(RoutineId id) {
     if (it->second->running)
         it->second->stopped = true;  // destroyed once its segment returns
     else
-        routines_.erase(it);
+        EraseRoutine(it);
+}
+
+Engine::RoutineMap::iterator Engine::EraseRoutine(RoutineMap::iterator it) {
+    const RoutineEntry& e = *it->second;
+    // A destroyed owner may be gone already; its count went with it.
+    if (IsAlive(e.ownerId)) --e.owner->routineCount_;
+    return routines_.erase(it);
 }
 
 void Engine::StopRoutines(const Component& owner) {
+    // Most components never start a routine: no need to look through them all.
+    if (owner.routineCount_ == 0) return;
     for (auto it = routines_.begin(); it != routines_.end();) {
         if (it->second->owner == &owner && it->second->ownerId == owner.id_) {
             if (it->second->running) {
                 it->second->stopped = true;
                 ++it;
             } else {
-                it = routines_.erase(it);
+                it = EraseRoutine(it);
             }
         } else {
             ++it;

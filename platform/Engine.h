@@ -77,7 +77,7 @@ public:
     void Destroy(GameObject& obj);
     void Destroy(GameObject& obj, float delay);
     void DestroyComponent(Component& c);
-    bool IsAlive(uint64_t id) const { return alive_.count(id) != 0; }
+    bool IsAlive(uint64_t id) const { return id < alive_.size() && alive_[id]; }
     /// Keeps the object's root across scene loads.
     void DontDestroyOnLoad(GameObject& obj);
 
@@ -198,7 +198,7 @@ private:
     struct RoutineEntry {
         uint64_t id;
         uint64_t ownerId;
-        const Component* owner;
+        Component* owner;
         Routine routine;
         RoutineWait wait;
         double deadline = 0;  // for timed waits, in the wait's clock
@@ -208,6 +208,7 @@ private:
         bool running = false;
         bool stopped = false;
     };
+    using RoutineMap = std::map<uint64_t, std::unique_ptr<RoutineEntry>>;
     struct Invocation {
         uint64_t ownerId;
         Component* owner;
@@ -232,6 +233,7 @@ private:
     };
 
     void ResumeRoutine(RoutineEntry& e);
+    RoutineMap::iterator EraseRoutine(RoutineMap::iterator it);
     void Schedule(RoutineEntry& e);
     void RunFixedStep();
     void RunPendingStarts();
@@ -246,6 +248,9 @@ private:
     void DestroyNow(GameObject& obj);
     template <class F>
     void ForEachActiveComponent(F&& f);
+    template <class F>
+    void RunHandlers(std::vector<Component*>& list, Component::HandlerBit handler, F&& call);
+    void SetAlive(uint64_t id, bool alive);
     void CompactLists();
 
     EngineConfig config_;
@@ -259,14 +264,18 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Component*> componentOrder_;
+    // The components that may have each per-step or per-frame handler, in
+    // creation order: componentOrder_ without those found to have none.
+    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
     std::vector<std::pair<uint64_t, Component*>> pendingStarts_;  // enabled, not yet started
-    std::unordered_set<uint64_t> alive_;
+    // Indexed by id (ids only grow), so a liveness check is one bit.
+    std::vector<bool> alive_;
     std::vector<GameObject*> toDestroy_;
     std::vector<Component*> componentsToDestroy_;
     std::vector<DelayedDestroy> delayedDestroys_;
     uint64_t lastId_ = 0;
 
-    std::map<uint64_t, std::unique_ptr<RoutineEntry>> routines_;
+    RoutineMap routines_;
     std::vector<Invocation> invocations_;
     std::vector<Posted> posted_;
     uint64_t seq_ = 0;

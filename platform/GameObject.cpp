@@ -8,9 +8,18 @@
 namespace corvana {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
+void Trig(float degrees, float& c, float& s) {
+    // Most objects are not turned: at ±0 the cosine is 1 and the sine the
+    // angle itself, exactly, so the trigonometry can be skipped.
+    const float a = degrees * kDegToRad;
+    c = degrees == 0 ? 1.f : std::cos(a);
+    s = degrees == 0 ? a : std::sin(a);
+}
+Vec2 Rotated(Vec2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 Vec2 Rotate(Vec2 v, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    float c, s;
+    Trig(degrees, c, s);
+    return Rotated(v, c, s);
 }
 }  // namespace
 
@@ -18,7 +27,38 @@ bool IsObjectAlive(uint64_t id) { return Engine::HasCurrent() && Engine::Current
 
 // ---- Transform ----
 
-void Transform::Changed() { owner_.engine_.OnTransformChanged(owner_); }
+void Transform::Changed() {
+    Forget();
+    owner_.engine_.OnTransformChanged(owner_);
+}
+
+void Transform::Forget() {
+    if (!worldKept_) return;
+    worldKept_ = false;
+    for (GameObject* child : owner_.children_) child->transform_.Forget();
+}
+
+const Transform::World& Transform::world() const {
+    if (worldKept_) return world_;
+    // The same arithmetic, in the same order, as walking up the parents on
+    // every read, so a kept pose is the very pose that walk would give.
+    const Transform* p = parent();
+    World w;
+    if (p) {
+        const World& pw = p->world();
+        w.position = pw.position + Rotated({localPosition_.x * pw.scale.x, localPosition_.y * pw.scale.y}, pw.cos, pw.sin);
+        w.rotation = pw.rotation + localRotation_;
+        w.scale = {pw.scale.x * localScale_.x, pw.scale.y * localScale_.y};
+    } else {
+        w.position = localPosition_;
+        w.rotation = 0.f + localRotation_;
+        w.scale = {1.f * localScale_.x, 1.f * localScale_.y};
+    }
+    Trig(w.rotation, w.cos, w.sin);
+    world_ = w;
+    worldKept_ = true;
+    return world_;
+}
 
 void Transform::SetLocalPosition(Vec2 p) {
     localPosition_ = p;
@@ -33,30 +73,20 @@ void Transform::SetLocalScale(Vec2 s) {
     Changed();
 }
 
-Vec2 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
+Vec2 Transform::position() const { return world().position; }
 void Transform::SetPosition(Vec2 pos) {
     const Transform* p = parent();
     SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
-float Transform::rotation() const {
-    const Transform* p = parent();
-    return (p ? p->rotation() : 0.f) + localRotation_;
-}
+float Transform::rotation() const { return world().rotation; }
 void Transform::SetRotation(float degrees) {
     const Transform* p = parent();
     SetLocalRotation(degrees - (p ? p->rotation() : 0.f));
 }
-Vec2 Transform::lossyScale() const {
-    const Transform* p = parent();
-    Vec2 s = p ? p->lossyScale() : Vec2{1, 1};
-    return {s.x * localScale_.x, s.y * localScale_.y};
-}
+Vec2 Transform::lossyScale() const { return world().scale; }
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 s = lossyScale();
-    return position() + Rotate({local.x * s.x, local.y * s.y}, rotation());
+    const World& w = world();
+    return w.position + Rotated({local.x * w.scale.x, local.y * w.scale.y}, w.cos, w.sin);
 }
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     Vec2 s = lossyScale();
@@ -79,6 +109,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
         sib.erase(std::remove(sib.begin(), sib.end(), &owner_), sib.end());
     }
     owner_.parent_ = np;
+    Forget();
     if (np) np->children_.push_back(&owner_);
     owner_.RecomputeActive();
     if (keepWorldPosition) {
@@ -194,7 +225,7 @@ bool Component::Receive(std::string_view method, const Value& arg) {
     return any;
 }
 bool Component::HandlesMessage(std::string_view method) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.method == method; });
+    return std::any_of(handlers_.begin(), handlers_.end(), [&](const MessageHandler& h) { return h.method == method; });
 }
 
 void Component::OnMessage(std::string method, std::function<void()> handler) {

@@ -49,11 +49,26 @@ public:
 
 private:
     friend class GameObject;
+    friend class Engine;
     void Changed();
+    // The world pose, worked out from the parent's on first read and kept
+    // until this transform or one above it changes. A kept pose under a
+    // forgotten parent never exists, so forgetting stops at the first
+    // transform that already had nothing kept.
+    struct World {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+        float cos, sin;  // of rotation
+    };
+    const World& world() const;
+    void Forget();
     GameObject& owner_;
     Vec2 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
+    mutable World world_{};
+    mutable bool worldKept_ = false;
 };
 
 /// A scene object: a name, a tag, a physics layer, an active flag, a place in
@@ -94,6 +109,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->lacks_ = Component::InheritedHandlers<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;
@@ -146,6 +162,7 @@ private:
     friend class Engine;
     friend class Transform;
     friend class Component;
+    friend class PhysicsWorld;
     GameObject(Engine& engine, uint64_t id, std::string name);
     void Attach(std::unique_ptr<Component> c);
     void RecomputeActive();
@@ -165,6 +182,7 @@ private:
     bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;
     bool keepAcrossLoads_ = false;
+    uint64_t movedRound_ = 0;  // the physics sync round in which code last moved it
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_{*this};

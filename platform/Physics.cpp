@@ -7,7 +7,6 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -45,15 +44,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     bool syncing = false;
-    // Objects moved by code since the last sync; their bodies and shapes
-    // follow before the next step or query.
-    std::unordered_set<uint64_t> moved;
-
-    bool MovedOrUnderMoved(GameObject& o) const {
-        for (GameObject* a = &o; a; a = a->parent())
-            if (moved.count(a->Id())) return true;
-        return false;
-    }
+    // Objects moved by code since the last sync carry this round's number;
+    // their bodies and shapes follow before the next step or query. A sync
+    // starts a new round, which forgets every mark at once.
+    uint64_t round = 1;
+    bool anyMoved = false;
 
     struct Pair {
         Collider2D* a;
@@ -108,22 +103,27 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     }
 
     void DispatchTrigger(Collider2D* self, Collider2D* other, int phase) {
-        DispatchTo(self, [&](Component& c) {
+        static constexpr Component::HandlerBit kBits[] = {Component::kTriggerEnter, Component::kTriggerStay,
+                                                          Component::kTriggerExit};
+        DispatchTo(self, kBits[phase], [&](Component& c) {
             if (phase == 0) c.OnTriggerEnter2D(*other);
             else if (phase == 1) c.OnTriggerStay2D(*other);
             else c.OnTriggerExit2D(*other);
         });
     }
     void DispatchCollision(Collider2D* self, const Collision2D& info, int phase) {
-        DispatchTo(self, [&](Component& c) {
+        static constexpr Component::HandlerBit kBits[] = {Component::kCollisionEnter, Component::kCollisionStay,
+                                                          Component::kCollisionExit};
+        DispatchTo(self, kBits[phase], [&](Component& c) {
             if (phase == 0) c.OnCollisionEnter2D(info);
             else if (phase == 1) c.OnCollisionStay2D(info);
             else c.OnCollisionExit2D(info);
         });
     }
-    // Handlers on the collider's object, and on its body's object when that differs.
+    // Handlers on the collider's object, and on its body's object when that
+    // differs; components known to have no such handler are passed over.
     template <class F>
-    void DispatchTo(Collider2D* self, F&& f) {
+    void DispatchTo(Collider2D* self, Component::HandlerBit handler, F&& f) {
         GameObject* objs[2] = {&self->gameObject(), nullptr};
         if (auto* rb = self->data()->holder; rb && &rb->gameObject() != objs[0]) objs[1] = &rb->gameObject();
         for (GameObject* o : objs) {
@@ -133,7 +133,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             const size_t n = o->components().size();
             for (size_t i = 0; i < n; ++i) {
                 Component* c = o->components()[i].get();
-                if (IsObjectAlive(c->Id())) f(*c);
+                if (c->MayHandle(handler) && IsObjectAlive(c->Id())) f(*c);
             }
         }
     }
@@ -286,36 +286,50 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 }
 void PhysicsWorld::ResetLayers() { impl_->Reset(); }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
-    const_cast<PhysicsWorld*>(this)->SyncTransforms();  // see objects where code just put them
+namespace {
+// Calls found(collider) for every collider whose shape overlaps the circle
+// and whose layer is in the mask, in the broad phase's order.
+template <class F>
+void QueryCircle(b2World& world, Vec2 centre, float radius, int layerMask, F&& found) {
     struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+        b2CircleShape circle;
+        b2Transform at;
+        uint32_t mask;
+        F* found;
         bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
+            auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+            if (!c || !((mask >> c->gameObject().layer()) & 1u)) return true;
+            if (b2TestOverlap(f->GetShape(), 0, &circle, 0, f->GetBody()->GetTransform(), at)) (*found)(c);
             return true;
         }
     } q;
+    q.circle.m_radius = radius;
+    q.at.Set(B2(centre), 0);
+    q.mask = static_cast<uint32_t>(layerMask);
+    q.found = &found;
     b2AABB box;
     box.lowerBound = B2(centre - Vec2{radius, radius});
     box.upperBound = B2(centre + Vec2{radius, radius});
-    impl_->world.QueryAABB(&q, box);
-    b2CircleShape circle;
-    circle.m_radius = radius;
-    b2Transform at;
-    at.Set(B2(centre), 0);
+    world.QueryAABB(&q, box);
+}
+}  // namespace
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
+    const_cast<PhysicsWorld*>(this)->SyncTransforms();  // see objects where code just put them
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : q.found) {
-        Collider2D* c = Impl::ColliderOf(f);
-        if (!c || !((static_cast<uint32_t>(layerMask) >> c->gameObject().layer()) & 1u)) continue;
-        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, f->GetBody()->GetTransform(), at)) out.push_back(c);
-    }
+    QueryCircle(impl_->world, centre, radius, layerMask, [&](Collider2D* c) { out.push_back(c); });
     // Creation order, so a query gives the same answer every run.
     std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->Id() < b->Id(); });
     return out;
 }
 Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask) const {
-    auto all = OverlapCircleAll(centre, radius, layerMask);
-    return all.empty() ? nullptr : all.front();
+    const_cast<PhysicsWorld*>(this)->SyncTransforms();
+    // The first that OverlapCircleAll would list, without making the list.
+    Collider2D* first = nullptr;
+    QueryCircle(impl_->world, centre, radius, layerMask, [&](Collider2D* c) {
+        if (!first || c->Id() < first->Id()) first = c;
+    });
+    return first;
 }
 
 b2World* PhysicsWorld::native() { return &impl_->world; }
@@ -326,26 +340,35 @@ void PhysicsWorld::Refilter(GameObject& obj) {
 }
 
 void PhysicsWorld::MarkMoved(GameObject& obj) {
-    if (!impl_->syncing) impl_->moved.insert(obj.Id());
+    if (impl_->syncing) return;
+    obj.movedRound_ = impl_->round;
+    impl_->anyMoved = true;
+}
+
+bool PhysicsWorld::MovedSinceSync(const GameObject& o) const {
+    for (const GameObject* a = &o; a; a = a->parent_)
+        if (a->movedRound_ == impl_->round) return true;
+    return false;
 }
 
 void PhysicsWorld::SyncTransforms() {
     Impl& w = *impl_;
-    if (!w.moved.empty()) {
+    if (w.anyMoved) {
         auto pose = [](b2Body* b, GameObject& o) {
             b->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
         };
         for (Rigidbody2D* rb : w.bodies)
-            if (rb->data()->body && w.MovedOrUnderMoved(rb->gameObject())) pose(rb->data()->body, rb->gameObject());
+            if (rb->data()->body && MovedSinceSync(rb->gameObject())) pose(rb->data()->body, rb->gameObject());
         for (Collider2D* c : w.colliders) {
             auto* d = c->data();
-            if (!d->fixture || !w.MovedOrUnderMoved(c->gameObject())) continue;
+            if (!d->fixture || !MovedSinceSync(c->gameObject())) continue;
             if (d->ownBody) pose(d->ownBody, c->gameObject());
             bool onChild = d->holder && &d->holder->gameObject() != &c->gameObject();
             // A child moves against its body; any collider may have been rescaled.
             if (onChild || c->transform().lossyScale() != d->builtScale) d->shapeDirty = true;
         }
-        w.moved.clear();
+        ++w.round;
+        w.anyMoved = false;
     }
     for (size_t i = 0; i < w.colliders.size(); ++i) {
         Collider2D* c = w.colliders[i];

@@ -88,6 +88,7 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    bool MovedSinceSync(const GameObject& o) const;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -92,6 +92,36 @@ TEST(EngineLifecycle, DestructionTakesEffectAtFrameEnd) {
     EXPECT_EQ(j, (std::vector<std::string>{"kid:disable", "kid:destroy"}));
 }
 
+// Components that inherit their handlers from one that has them, interleaved
+// with ones that have none, keep creation order through the passes.
+struct OnlyFixed : Component {
+    std::vector<std::string>* out;
+    explicit OnlyFixed(std::vector<std::string>* o) : out(o) {}
+    void FixedUpdate() override { out->push_back("only-fixed:fixed"); }
+};
+struct InheritsJournal : Journal {
+    using Journal::Journal;
+};
+
+TEST(EngineLifecycle, HandlersReachSubclassesInCreationOrderAroundComponentsWithout) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    engine.CreateObject("a").AddComponent<Journal>(&j, "a");
+    engine.CreateObject("p").AddComponent<Plain>();
+    engine.CreateObject("f").AddComponent<OnlyFixed>(&j);
+    GameObject& later = engine.CreateObject("b");
+    later.SetActive(false);
+    later.AddComponent<InheritsJournal>(&j, "b");
+    engine.CreateObject("c").AddComponent<InheritsJournal>(&j, "c");
+    engine.Frame(kFrame);
+    j.clear();
+    later.SetActive(true);  // shown late, it still runs in its creation place
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"b:awake", "b:enable", "b:start", "a:fixed", "only-fixed:fixed", "b:fixed",
+                                           "c:fixed", "a:update", "b:update", "c:update", "a:late", "b:late",
+                                           "c:late"}));
+}
+
 TEST(EngineLookup, FindsActiveObjectsOnlyByNameAndTag) {
     Engine engine;
     GameObject& a = engine.CreateObject("Ball(Clone)");
