@@ -164,6 +164,11 @@ int Tournament::GetSecondsWaited(int timestamp) {
     return timestamp - stamp;
 }
 
+bool Tournament::IsWaiting(int timestamp) {
+    return !IsCompleted() && PlayerPrefs::GetInt(Key(TOURNAMENT_WAIT_TIMESTAMP)) >= 2 &&
+           static_cast<float>(GetSecondsWaited(timestamp)) < GetSecondsToWait();
+}
+
 void Tournament::StartWaiting(int timestamp) {
     // Once stamped the wait stays: a second call in the same second, or after
     // the clock went back, would restart it and queue a second badge.

@@ -69,6 +69,8 @@ public:
     /// Stamps the wait (once) and queues the Tour badge for its end.
     virtual void StartWaiting(int timestamp);
     virtual int GetSecondsWaited(int timestamp);
+    /// The first-visit wait has begun and is not over at timestamp.
+    bool IsWaiting(int timestamp);
     /// Made-up "wins-losses" of the current opponent; empty outside rounds 1-3.
     virtual std::string GetCurrentOpponentRecord();
     /// Records the current round's result; a tie counts as a win.

@@ -4,6 +4,7 @@
 
 #include "economy/PurchaseGiver.h"
 #include "match/GamePlayScene.h"
+#include "screens/career/MatchupScene.h"
 #include "screens/menu/MainUIScene.h"
 #include "screens/ombrel/OmbrelScene.h"
 #include "sound/GameSounds.h"
@@ -73,7 +74,8 @@ void RegisterShellScenes(Engine& engine) {
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("MainUI", BuildMainUIScene);
     engine.RegisterScene("Ombrel", BuildOmbrelScene);
-    for (const char* name : {"FirstLaunchIntro", "NameTeam", "Matchup", "GameResults"})
+    engine.RegisterScene("Matchup", BuildMatchupScene);
+    for (const char* name : {"FirstLaunchIntro", "NameTeam", "GameResults"})
         RegisterPlaceholder(engine, name);
     // Not even registered where the developer tools may not be reached.
     if (DeveloperBuild::ToolsReachable()) engine.RegisterScene("Dev", BuildDevScene);

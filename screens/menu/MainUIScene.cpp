@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
+#include "screens/career/TourTab.h"
 #include "screens/menu/BackButton.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/SceneChanger.h"
@@ -268,7 +269,7 @@ void BuildMainUIScene(Engine& engine) {
     auto playButton = theme::PrimaryButton(engine, play, "Button", "进入比赛", {400, 160});
     playButton.object->GetComponent<RectTransform>()->Stretch();
     playButton.label->fontSize = theme::kHeadingSize;
-    playButton.object->AddComponent<SceneChanger>().scene = "Matchup";
+    WireTourPlayButton(engine, playButton);
     play.SetActive(opening == static_cast<int>(Tab::Tour));
     nav.playButton = &play;
 
