@@ -21,6 +21,7 @@
 #include "screens/career/ScrollRectScroller.h"
 #include "screens/career/TourScreen.h"
 #include "screens/career/TourTab.h"
+#include "screens/career/TwoPlayerTab.h"
 #include "screens/career/TournamentPin.h"
 #include "screens/career/TournamentView.h"
 #include "screens/career/TournamentWaitBox.h"
@@ -627,12 +628,15 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
 
     PanelParts parts = BuildTournamentPanel(engine, panel, table, players);
     parts.view->map = &mapObj;
+    PracticeView& practice = BuildPracticeView(engine, panel);
+    practice.ysMsg = &YsPanel::AttachTo(practice.gameObject(), -1, {0.5f, 0}, {0.5f, 0}, {0, 8}, {1100, 130});
     for (int element = 0; element < kMapElements; ++element) {
         const Tournament* t = element == 0 ? nullptr : table.GetTournament(element - 1).get();
         TournamentPin& pin = MakePin(engine, content, element, t);
         pin.map = &map;
         pin.scrollRectScroller = &scroller;
         pin.tournamentView = parts.view;
+        if (element == 0) pin.practiceView = &practice.gameObject();
         map.pins.push_back(&pin);
     }
 
@@ -680,6 +684,7 @@ void WireTourPlayButton(Engine& engine, const theme::ThemedButton& button) {
             if (TournamentWaitBox* wait = view->tournamentWaitBox.Get()) wait->playButton = &play;
         }
         if (auto* map = o->GetComponent<Map>()) map->playButton = &play;
+        if (auto* practice = o->GetComponent<PracticeView>()) practice->playButton = button.object;
         if (auto* countdown = o->GetComponent<TimeUntilLeaderboardReset>()) countdown->playButton = button.object;
     }
 }

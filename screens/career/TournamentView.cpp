@@ -214,6 +214,10 @@ void TournamentView::ShowPlayerRequirement(bool backup) {
 Routine TournamentView::SetupLiveEvent() {
     StartRoutine(SetRibbonNumDisplay(0, false));
     if (PlayButton* play = playButton.Get()) play->SetToEntriesRemaining(PlayerPrefs::GetInt(PlayButton::ENTRIES_KEY));
+    // The full board is another screen's; it is found by name once it exists.
+    if (!leaderboardPanel)
+        for (GameObject* o : Engine::Current().AllObjects())
+            if (!o->IsMarkedForDestroy() && o->name() == "LeaderboardPanel") leaderboardPanel = o;
     PlayFabManager* manager = PlayFabManager::Instance();
     if (manager && manager->IsClientLoggedIn()) {
         if (showLeaderboardPanel && leaderboardPanel) {

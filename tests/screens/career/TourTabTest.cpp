@@ -314,6 +314,20 @@ TEST_F(TourTab, PinStates) {
     EXPECT_TRUE(pin("Pin4")->selected());
 }
 
+// From the second win the practice court's pin opens the practice view,
+// which holds Play back while it shows.
+TEST_F(TourTab, PracticePinOpensThePracticeView) {
+    PlayerPrefs::SetInt("NUM_WINS", 2);
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_0", 1);
+    PlayerPrefs::SetInt("TOURNAMENT_CURRENT_NUM", 1);
+    OpenTour();
+    ui().Seconds(1.2f);
+    ASSERT_TRUE(ui().Click("PracticePin")) << ui().lastError();
+    ASSERT_TRUE(ui().StepUntil([&] { return Shown("PracticeView"); }, 60));
+    EXPECT_TRUE(Play()->disabled);
+    EXPECT_FALSE(PanelOpen());
+}
+
 // The live event shows its entries; with none left a ready video earns one
 // more, and only a live-event start spends the video-earned entry.
 TEST_F(TourTab, LiveEventEntriesAndTheVideoForMore) {
