@@ -185,6 +185,7 @@ struct Backend::Impl {
             sqlite3_busy_timeout(db, 2000);
             if (write && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
         }
+        bool malformed = false;
         if (rc == SQLITE_OK) {
             sqlite3_stmt* check = nullptr;
             rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
@@ -196,6 +197,7 @@ struct Backend::Impl {
                     if (rc != SQLITE_OK) Log::Write("Backend stand-in: integrity check of ", target, " reports: ", t ? t : "");
                 }
             }
+            if (rc != SQLITE_OK) malformed = SqliteFile::ProvesMalformed(rc, sqlite3_errmsg(db), target);
             sqlite3_finalize(check);
         }
         // As the preference store: WAL with synchronous=NORMAL keeps every
@@ -206,8 +208,9 @@ struct Backend::Impl {
         if (rc == SQLITE_OK && write && !Exec(kSchema)) rc = sqlite3_errcode(db);
         if (rc == SQLITE_OK) return Found::Ok;
         Log::Write("Backend stand-in: cannot open ", target, (write ? "" : " read-only"), " (", sqlite3_errstr(rc), ")");
+        const bool corrupt = IsCorruption(rc) || malformed;
         Close();
-        return IsCorruption(rc) ? Found::Corrupt : Found::Failed;
+        return corrupt ? Found::Corrupt : Found::Failed;
     }
 
     /// Only a file proven corrupt is moved aside (and kept); any other

@@ -170,6 +170,19 @@ struct PrefStore::Impl {
             return rc;
         }
         ok = columns == std::vector<std::string>{"key", "kind", "value"};
+        if (ok) {
+            // A view or a table without row ids of the same shape is no store of ours.
+            Stmt kind;
+            const char* sqlKind = "SELECT count(*) FROM pragma_table_list WHERE name = 'prefs' AND type = 'table' AND wr = 0";
+            rc = Prepare(kind, sqlKind);
+            if (rc != SQLITE_OK) return rc;
+            rc = sqlite3_step(kind.get());
+            if (rc != SQLITE_ROW) {
+                LogFailure(db.get(), "step", sqlKind, rc);
+                return rc;
+            }
+            ok = sqlite3_column_int(kind.get(), 0) == 1;
+        }
         if (!ok) Log::Write("PrefStore: ", path, " holds no usable prefs table");
         return SQLITE_OK;
     }
@@ -181,17 +194,19 @@ struct PrefStore::Impl {
         Stmt check;
         const char* sql = "PRAGMA integrity_check(1)";
         int rc = Prepare(check, sql);
-        if (rc != SQLITE_OK) return rc;
+        if (rc != SQLITE_OK) return Malformed(rc) ? SQLITE_NOTADB : rc;
         rc = sqlite3_step(check.get());
         if (rc != SQLITE_ROW) {
             LogFailure(db.get(), "step", sql, rc);
-            return rc;
+            return Malformed(rc) ? SQLITE_NOTADB : rc;
         }
         auto* t = sqlite3_column_text(check.get(), 0);
         ok = t && std::strcmp(reinterpret_cast<const char*>(t), "ok") == 0;
         if (!ok) Log::Write("PrefStore: integrity check of ", path, " reports: ", t ? reinterpret_cast<const char*>(t) : "");
         return SQLITE_OK;
     }
+
+    bool Malformed(int rc) const { return SqliteFile::ProvesMalformed(rc, sqlite3_errmsg(db.get()), path); }
 
     /// Reads every row into out; rows read before a failure stay there.
     int LoadRows(Values& out) {

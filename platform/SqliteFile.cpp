@@ -1,6 +1,9 @@
 #include "platform/SqliteFile.h"
 
+#include <sqlite3.h>
+
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/DataDir.h"
@@ -27,6 +30,15 @@ std::string ImmutableUri(const std::string& path) {
         }
     }
     return out + "?immutable=1";
+}
+
+bool ProvesMalformed(int rc, const char* message, const std::string& path) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_ERROR) return message && std::strcmp(message, "unsupported file format") == 0;
+    if (primary != SQLITE_NOMEM) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size < (64u << 20);
 }
 
 std::optional<std::string> MoveAside(const std::string& path) {

@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgif-dev libssl-dev
   libfontconfig-dev libglib2.0-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth
 )
 missing=()
