@@ -156,6 +156,15 @@ int RunAutoplay(const GameOptions& o, const DataPlace& place, uint64_t seed) {
     return result.error.empty() ? 0 : 2;
 }
 
+void PlayMatchForResults(const GameOptions& o, uint64_t seed) {
+    MatchRunOptions run;
+    if (!o.mode.empty()) run.mode = o.mode;
+    run.tournament = o.tournament;
+    run.seed = seed;
+    MatchResult result = RunHeadlessMatch(run);
+    if (!result.error.empty()) Log::Write("corvana: no match for the results screen: ", result.error);
+}
+
 }  // namespace
 
 std::string ChannelSetting(const GameOptions& o) {
@@ -175,6 +184,9 @@ int RunGame(const GameOptions& o) {
     config.seed = o.seed ? o.seed : SeedFromClock();
     if (autoplay) return RunAutoplay(o, place, config.seed);
     const GameSettings settings = GameSettings::Load(place.dir);
+    // The results screen shows a match: a directly started one gets a seeded
+    // headless match first, in memory, whose counters it then reads.
+    if (o.scene == "GameResults") PlayMatchForResults(o, config.seed);
     Engine engine(config);
     if (!o.screenshot.empty()) return RunScreenshot(engine, o, settings, place.situation);
     if (o.headless) return RunHeadless(engine, o, place.situation);

@@ -5,8 +5,11 @@
 #include "economy/PurchaseGiver.h"
 #include "match/GamePlayScene.h"
 #include "screens/career/MatchupScene.h"
+#include "screens/intro/FirstLaunchIntroScene.h"
 #include "screens/menu/MainUIScene.h"
+#include "screens/nameteam/NameTeamScene.h"
 #include "screens/ombrel/OmbrelScene.h"
+#include "screens/results/GameResultsScene.h"
 #include "sound/GameSounds.h"
 #include "online/AdMediation.h"
 #include "online/DeveloperBuild.h"
@@ -42,10 +45,6 @@ void BuildStartup(Engine& engine) {
     loadApp.hintMsg = &hint;
 }
 
-// Stands in for a scene whose contents come later: it shows its name.
-void RegisterPlaceholder(Engine& engine, const std::string& name) {
-    engine.RegisterScene(name, [name](Engine& e) { AddLabel(e, "Canvas", name, name); });
-}
 
 }  // namespace
 
@@ -75,8 +74,9 @@ void RegisterShellScenes(Engine& engine) {
     engine.RegisterScene("MainUI", BuildMainUIScene);
     engine.RegisterScene("Ombrel", BuildOmbrelScene);
     engine.RegisterScene("Matchup", BuildMatchupScene);
-    for (const char* name : {"FirstLaunchIntro", "NameTeam", "GameResults"})
-        RegisterPlaceholder(engine, name);
+    engine.RegisterScene("GameResults", BuildGameResultsScene);
+    engine.RegisterScene("FirstLaunchIntro", BuildFirstLaunchIntroScene);
+    engine.RegisterScene("NameTeam", BuildNameTeamScene);
     // Not even registered where the developer tools may not be reached.
     if (DeveloperBuild::ToolsReachable()) engine.RegisterScene("Dev", BuildDevScene);
 }

@@ -52,8 +52,6 @@ public:
     static inline int subSection = 0;
     /// Seconds the next tab switch keeps the bottom bar hidden.
     static inline float bottomNavSlideInDelay = 0;
-    /// Shows the offer network's placement of a tab (set by the ad hub; none by default).
-    static inline std::function<void(tabEnum)> showOfferPlacement;
 
     /// The navigator of the menu scene, or null.
     static TabChanger* Find();
@@ -83,6 +81,9 @@ public:
     Ref<GameObject> bottomNavBarContent;
     std::vector<Ref<GameObject>> hintArrows;
     std::vector<Ref<GameObject>> objectsToHideWhenNoNav;
+
+    /// Shows the offer network's placement of a tab (Tour has none); set by the scene.
+    std::function<void(tabEnum)> showOfferPlacement;
 
     screenEnum screenType = screenEnum::NotSet;
     tabEnum tabtypeNow = tabEnum::NotSet;

@@ -89,8 +89,7 @@ void Lock(Painter& p, const Box& b, float a) {
     p.FillRect(b.rect(0.47f, 0.15f, 0.06f, 0.15f), A(kInk, a));
 }
 
-void Cup(Painter& p, const Box& b, float a) {
-    Color g = kGold, dark = Color::RGB(0xC8, 0x8A, 0x14);
+void Cup(Painter& p, const Box& b, float a, Color g, Color dark) {
     p.FillRoundedRect(b.rect(0.24f, 0.04f, 0.52f, 0.12f), b.len(0.03f), A(dark, a));
     p.FillRect(b.rect(0.44f, 0.16f, 0.12f, 0.16f), A(dark, a));
     p.StrokeCircle(b(0.22f, 0.68f), b.len(0.12f), A(g, a), b.len(0.05f));
@@ -99,6 +98,15 @@ void Cup(Painter& p, const Box& b, float a) {
                               b(0.28f, 0.52f)};
     p.FillPolygon(bowl, A(g, a));
     p.FillPolygon({b(0.32f, 0.88f), b(0.42f, 0.88f), b(0.40f, 0.50f), b(0.34f, 0.56f)}, A(kWhite, a * 0.4f));
+}
+
+void Dial(Painter& p, const Box& b, float a) {
+    Vec2 c = b(0.5f, 0.5f);
+    p.FillCircle(c, b.len(0.46f), A(kTextSecondary, a));
+    p.FillCircle(c, b.len(0.38f), A(kWhite, a));
+    p.DrawLine(c, c + Vec2{0, b.len(0.28f)}, A(kInk, a), b.len(0.07f));
+    p.DrawLine(c, c + Vec2{b.len(0.20f), 0}, A(kInk, a), b.len(0.07f));
+    p.FillCircle(c, b.len(0.06f), A(kDanger, a));
 }
 
 void Basketball(Painter& p, const Box& b, float a) {
@@ -111,11 +119,14 @@ void Basketball(Painter& p, const Box& b, float a) {
     float w = b.len(0.035f);
     p.DrawLine(c + Vec2{-r, 0}, c + Vec2{r, 0}, seam, w);
     p.DrawLine(c + Vec2{0, -r}, c + Vec2{0, r}, seam, w);
+    // The two side seams: arcs of circles beside the ball, kept inside it.
     std::vector<Vec2> left, right;
-    for (int i = 0; i <= 16; ++i) {
-        float t = (-70.f + 140.f * float(i) / 16.f) * kPi / 180.f;
-        left.push_back(c + Vec2{-r * 1.35f + std::cos(t) * r * 0.95f, std::sin(t) * r * 0.95f});
-        right.push_back(c + Vec2{r * 1.35f - std::cos(t) * r * 0.95f, std::sin(t) * r * 0.95f});
+    for (int i = 0; i <= 24; ++i) {
+        float t = (-60.f + 120.f * float(i) / 24.f) * kPi / 180.f;
+        Vec2 l = c + Vec2{-r * 1.25f + std::cos(t) * r * 0.95f, std::sin(t) * r * 0.95f};
+        Vec2 rr = c + Vec2{r * 1.25f - std::cos(t) * r * 0.95f, std::sin(t) * r * 0.95f};
+        if (Vec2::Distance(l, c) <= r * 0.97f) left.push_back(l);
+        if (Vec2::Distance(rr, c) <= r * 0.97f) right.push_back(rr);
     }
     p.StrokePolyline(left, seam, w);
     p.StrokePolyline(right, seam, w);
@@ -191,7 +202,9 @@ void DrawIcon(Painter& p, Icon icon, const Rect& r, float alpha) {
         case Icon::Xp: Star(p, b, alpha); break;
         case Icon::Drink: Bottle(p, b, alpha); break;
         case Icon::Padlock: Lock(p, b, alpha); break;
-        case Icon::Trophy: Cup(p, b, alpha); break;
+        case Icon::Trophy: Cup(p, b, alpha, kGold, Color::RGB(0xC8, 0x8A, 0x14)); break;
+        case Icon::SilverTrophy: Cup(p, b, alpha, Color::RGB(0xD8, 0xDE, 0xEA), Color::RGB(0x8C, 0x96, 0xAA)); break;
+        case Icon::Clock: Dial(p, b, alpha); break;
         case Icon::Ball: Basketball(p, b, alpha); break;
         case Icon::Bag: Sack(p, b, alpha); break;
         case Icon::Home: House(p, b, alpha); break;

@@ -11,6 +11,8 @@ enum class Icon {
     Drink,     ///< a sports bottle
     Padlock,
     Trophy,
+    SilverTrophy,  ///< the runner-up's cup
+    Clock,
     Ball,      ///< a basketball
     Bag,       ///< a reward bag (deals, bags)
     Home,

@@ -1,6 +1,8 @@
 #include "theme/Theme.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -45,6 +47,24 @@ Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r
 
 }  // namespace
 
+void FillRoundRect(Painter& p, const Rect& r, float radius, Color color) {
+    radius = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
+    if (radius <= 0.5f) {
+        p.FillRect(r, color);
+        return;
+    }
+    // Three bands and four corner fans: every triangle stays small or axis
+    // aligned, which the software renderer fills far faster than a fan over
+    // the whole rectangle.
+    p.FillRect({r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
+    p.FillRect({r.x, r.y + radius, radius, r.h - 2 * radius}, color);
+    p.FillRect({r.xMax() - radius, r.y + radius, radius, r.h - 2 * radius}, color);
+    p.FillArc({r.xMax() - radius, r.yMax() - radius}, radius, 0, 90, color);
+    p.FillArc({r.x + radius, r.yMax() - radius}, radius, 90, 90, color);
+    p.FillArc({r.x + radius, r.y + radius}, radius, 180, 90, color);
+    p.FillArc({r.xMax() - radius, r.y + radius}, radius, 270, 90, color);
+}
+
 void DrawShadowedRoundedRect(Painter& p, const Rect& r, float radius, Color fill, float alpha) {
     // A soft shadow: a few widening layers that add up to the shadow's opacity.
     constexpr int kLayers = 4;
@@ -52,24 +72,42 @@ void DrawShadowedRoundedRect(Painter& p, const Rect& r, float radius, Color fill
         float spread = kShadowSize * float(i) / kLayers;
         Rect s = Grow(r, spread * 0.5f);
         s.y -= kShadowSize * 0.75f;
-        p.FillRoundedRect(s, radius + spread * 0.5f, Color{0, 0, 0, kShadowAlpha * alpha / kLayers});
+        FillRoundRect(p, s, radius + spread * 0.5f, Color{0, 0, 0, kShadowAlpha * alpha / kLayers});
     }
-    p.FillRoundedRect(r, radius, fill.WithAlpha(fill.a * alpha));
+    FillRoundRect(p, r, radius, fill.WithAlpha(fill.a * alpha));
+}
+
+const Texture& GlowTexture() {
+    // A white disc fading from its middle to clear, small and smooth: drawn
+    // stretched it costs one picture where layered shapes would cost many.
+    static const std::shared_ptr<Texture> glow = Texture::Generate(64, 64, [](int x, int y) {
+        float dx = (float(x) + 0.5f) / 32.f - 1, dy = (float(y) + 0.5f) / 32.f - 1;
+        float d = std::min(1.f, std::sqrt(dx * dx + dy * dy));
+        float a = (1 - d) * (1 - d);
+        return Color{1, 1, 1, a};
+    });
+    return *glow;
 }
 
 void DrawBackdrop(Painter& p, const Rect& r, float alpha) {
     p.FillGradientRect(r, kBackdropBottom.WithAlpha(alpha), kBackdropTop.WithAlpha(alpha));
     // A soft light from the top, as over a court.
-    Vec2 c{r.center().x, r.yMax()};
-    for (int i = 0; i < 12; ++i)
-        p.FillEllipse(c, {r.w * (0.20f + 0.04f * float(i)), r.h * (0.25f + 0.06f * float(i))},
-                      Color{0.55f, 0.70f, 1.f, 0.010f * alpha});
+    p.DrawTexture(GlowTexture(), {r.center().x - r.w * 0.3f, r.yMax() - r.h * 0.55f, r.w * 0.6f, r.h * 0.9f},
+                  Color{0.55f, 0.70f, 1.f, 0.16f * alpha});
 }
 
 RectTransform& Place(GameObject& obj, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot) {
     auto* rt = obj.GetComponent<RectTransform>();
     if (!rt) rt = &obj.AddComponent<RectTransform>();
     return rt->Place(anchor, pivot, pos, size);
+}
+
+Image& Rounded(Image& img, float radius, Color outline, float outlineWidth) {
+    img.draw = [radius, outline, outlineWidth](Painter& p, const Rect& r, Color c) {
+        FillRoundRect(p, r, radius, c);
+        if (outlineWidth > 0 && outline.a > 0) p.StrokeRoundedRect(r, radius, outline.WithAlpha(outline.a * c.a), outlineWidth);
+    };
+    return img;
 }
 
 GameObject& Backdrop(Engine& engine, GameObject& parent, const std::string& name) {
@@ -103,8 +141,8 @@ Text& Label(Engine& engine, GameObject& parent, const std::string& name, const s
     t.color = color;
     t.bestFit = true;
     t.minSize = kCaptionSize;
-    // The one font has no bold face: a ring of its own colour thickens the strokes.
-    if (bold) t.outline = color.WithAlpha(0.9f);
+    // The one font has no bold face: a dark ring of its own hue gives the weight.
+    if (bold) t.outline = Shade(color, 0.3f).WithAlpha(0.85f);
     return t;
 }
 
@@ -123,9 +161,9 @@ ThemedButton MakeButton(Engine& engine, GameObject& parent, const std::string& n
         Color lip = Shade(fill, 0.72f);
         DrawShadowedRoundedRect(p, r, kButtonRadius, lip, tint.a);
         Rect face{r.x, r.y + 8, r.w, r.h - 8};
-        p.FillRoundedRect(face, kButtonRadius, fill);
+        FillRoundRect(p, face, kButtonRadius, fill);
         Rect gloss{face.x + 10, face.y + face.h * 0.52f, face.w - 20, face.h * 0.42f};
-        p.FillRoundedRect(gloss, kButtonRadius * 0.8f, Color{1, 1, 1, 0.16f * tint.a});
+        FillRoundRect(p, gloss, kButtonRadius * 0.8f, Color{1, 1, 1, 0.16f * tint.a});
         p.StrokeRoundedRect(r, kButtonRadius, Shade(fill, 0.55f).WithAlpha(0.8f * tint.a), 2);
     };
     Text& text = Label(engine, obj, "Label", label, TextSize::Body, kText, true);
@@ -150,7 +188,7 @@ CounterBox MakeCounterBox(Engine& engine, GameObject& parent, const std::string&
     pill.raycastTarget = false;
     pill.draw = [](Painter& p, const Rect& r, Color c) {
         float radius = r.h / 2;
-        p.FillRoundedRect(r, radius, Color{0.03f, 0.06f, 0.14f, 0.78f * c.a});
+        FillRoundRect(p, r, radius, Color{0.03f, 0.06f, 0.14f, 0.78f * c.a});
         p.StrokeRoundedRect(r, radius, kPanelBorder.WithAlpha(c.a), kBorderWidth);
     };
     float iconSize = size.y * 1.05f;

@@ -80,8 +80,12 @@ Color FillOf(ButtonKind kind);
 Color PressedFillOf(ButtonKind kind);
 
 // ---- drawing on its own (for custom graphics) ----
+/// A filled rounded rectangle, cheap to draw at any size.
+void FillRoundRect(Painter& p, const Rect& r, float radius, Color color);
 /// A rounded rectangle with the soft drop shadow under it.
 void DrawShadowedRoundedRect(Painter& p, const Rect& r, float radius, Color fill, float alpha);
+/// A soft round glow (white, fading to clear) to draw stretched and tinted.
+const Texture& GlowTexture();
 /// The backdrop gradient over r.
 void DrawBackdrop(Painter& p, const Rect& r, float alpha);
 
@@ -89,6 +93,10 @@ void DrawBackdrop(Painter& p, const Rect& r, float alpha);
 /// Places obj's rectangle: a box of size whose pivot sits pos from the anchor
 /// point of the parent (anchor and pivot 0..1 each axis).
 RectTransform& Place(GameObject& obj, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f});
+
+/// Draws img as a rounded box of its colour (with an optional outline),
+/// through FillRoundRect.
+Image& Rounded(Image& img, float radius, Color outline = Colors::Clear, float outlineWidth = 0);
 
 /// The full-canvas backdrop gradient, stretched over parent.
 GameObject& Backdrop(Engine& engine, GameObject& parent, const std::string& name = "Backdrop");

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "online/AdMediation.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
@@ -111,8 +112,8 @@ Image& MakeTabButton(Engine& engine, GameObject& bar, int index, const TabSpec& 
         Rect body = selected ? Rect{r.x, r.y, r.w, r.h + 14} : r;
         theme::DrawShadowedRoundedRect(p, body, theme::kButtonRadius, c, selected ? 1.f : 0.6f);
         if (selected) {
-            p.FillRoundedRect({body.x + 24, body.yMax() - 10, body.w - 48, 6}, 3, theme::kPrimary);
-            p.FillRoundedRect({body.x + 8, body.y + body.h * 0.5f, body.w - 16, body.h * 0.44f}, theme::kButtonRadius,
+            theme::FillRoundRect(p, {body.x + 24, body.yMax() - 10, body.w - 48, 6}, 3, theme::kPrimary);
+            theme::FillRoundRect(p, {body.x + 8, body.y + body.h * 0.5f, body.w - 16, body.h * 0.44f}, theme::kButtonRadius,
                               Color{1, 1, 1, 0.12f});
         }
     };
@@ -180,15 +181,13 @@ TopNavBar& BuildTopBar(Engine& engine, GameObject& root, TabChanger& nav) {
     Place(barBg, {0, 0}, {112, 14}, {420, 30}, {0, 0});
     Image& barBgImg = barBg.AddComponent<Image>();
     barBgImg.color = Color{0.02f, 0.05f, 0.12f, 0.85f};
-    barBgImg.cornerRadius = 15;
-    barBgImg.outlineColor = theme::kPanelBorder;
-    barBgImg.outlineWidth = 2;
+    theme::Rounded(barBgImg, 15, theme::kPanelBorder, 2);
     bar.xpLevelBarBg = barBg.GetComponent<RectTransform>();
     GameObject& fill = CreateUiObject(engine, "XpLevelBarFill", &barBg);
     fill.GetComponent<RectTransform>()->SetPivot({0, 0.5f}).Stretch(3, 3, 3, 3);
     Image& fillImg = fill.AddComponent<Image>();
     fillImg.color = theme::kXp;
-    fillImg.cornerRadius = 12;
+    theme::Rounded(fillImg, 12);
     bar.xpLevelBarFill = &fill;
 
     // Balances, between the team and the settings button.
@@ -208,7 +207,7 @@ TopNavBar& BuildTopBar(Engine& engine, GameObject& root, TabChanger& nav) {
     Place(titleObj, {0, 0.5f}, {m + 260, 0}, {560, 96}, {0, 0.5f});
     Image& titleBg = titleObj.AddComponent<Image>();
     titleBg.color = theme::kPanelRaised;
-    titleBg.cornerRadius = theme::kButtonRadius;
+    theme::Rounded(titleBg, theme::kButtonRadius);
     Text& title = titleObj.AddComponent<Text>();
     title.fontSize = theme::kHeadingSize;
     title.bestFit = true;
@@ -241,6 +240,18 @@ void BuildMainUIScene(Engine& engine) {
     nav.tabButtonImageSelectedColor = kTabSelected;
     nav.tabButtonImageUnselectedColor = kTabUnselected;
     nav.backgrounds = {&bg0, &bg1};
+    nav.showOfferPlacement = [](Tab tab) {
+        AdMediation* ad = AdMediation::Instance();
+        if (!ad) return;
+        switch (tab) {
+            case Tab::Home: ad->ShowTjpHomeScreen(); break;
+            case Tab::Players: ad->ShowTjpPlayersScreen(); break;
+            case Tab::Supplies: ad->ShowTjpStoreScreen(); break;
+            case Tab::Deals: ad->ShowTjpDealsScreen(); break;
+            case Tab::TwoPlayer: ad->ShowTjpTwoPlayerScreen(); break;
+            default: break;
+        }
+    };
     // The first frame already shows what the navigator's start will pick.
     const Tab first = TabChanger::currentTabNum;
     bg0.SetActive(first == Tab::Home || first == Tab::Players || first == Tab::Supplies);

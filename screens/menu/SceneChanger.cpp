@@ -12,6 +12,10 @@
 
 namespace corvana {
 
+SceneChanger::SceneChanger() {
+    OnMessage("OnClick", [this] { OnClick(); });
+}
+
 void SceneChanger::Start() {
     gameSounds = GameSounds::GetInstance();
     sessionVars = SessionVars::Instance();

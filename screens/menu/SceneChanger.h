@@ -20,6 +20,8 @@ public:
     GameSounds* gameSounds = nullptr;
     SessionVars* sessionVars = nullptr;
 
+    /// Also reached by the message "OnClick".
+    SceneChanger();
     void Start() override;
     void Update() override;
     void OnClick();

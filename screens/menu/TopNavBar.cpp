@@ -40,6 +40,10 @@ TopNavBar::TopNavBar() {
     OnMessage("UpdateGoldWithNoAnimationOrAnyDelay", [this] { UpdateGoldWithNoAnimationOrAnyDelay(); });
     OnMessage("UpadteGoldWithCashNum", [this] { UpadteGoldWithCashNum(); });
     OnMessage("HideTitle", [this] { HideTitle(); });
+    // A renamed team shows at once, as every reader sees it: in upper case.
+    OnMessageString("SetTeamNameText", [this](const std::string& name) {
+        if (Text* t = teamName.Get()) t->SetText(TeamDetails::Shown(name));
+    });
     OnMessageString("SetTitleTerm", [this](const std::string& term) { SetTitleTerm(term); });
 }
 

@@ -18,7 +18,7 @@ class PlayeAgainVideGetAwark;
 ///
 /// Messages: "UpdateGoldDisplay", "UpdateCashDisplay", "UpdateCurrencyDisplay",
 /// "UpdateGoldWithNoAnimationOrAnyDelay", "UpadteGoldWithCashNum",
-/// "HideTitle" and "SetTitleTerm" (string).
+/// "HideTitle", "SetTitleTerm" (string) and "SetTeamNameText" (a name on offer).
 class TopNavBar : public Component {
 public:
     static constexpr const char* OBJECT_NAME = "TopNavBar";

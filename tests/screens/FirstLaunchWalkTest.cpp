@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "career/Tournaments.h"
+#include "economy/Currency.h"
+#include "match/GameController.h"
+#include "match/GamePlayScene.h"
+#include "screens/menu/TopNavBar.h"
+#include "screens/results/GameResults.h"
+#include "state/SessionVars.h"
+#include "state/Stats.h"
+#include "state/TabChanger.h"
+#include "support/ShellFixture.h"
+#include "support/UiDriver.h"
+
+namespace corvana::testing {
+namespace {
+
+// A fresh install tried as a new player would: every step through the real
+// buttons, the tutorial match played by the autoplay brain as the headless
+// run plays it (the tutorial part skipped as its pause-menu skip does, so the
+// scrimmage decides the match; timeouts and halftime left after a second),
+// and the stored state checked at each step.
+class FirstLaunchWalk : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        TopNavBar::ResetStatics();
+        engine->RegisterScene("GamePlay", [this](Engine& e) {
+            GamePlayParts parts = BuildGamePlay(e, true);
+            director = parts.director;
+            if (SessionVars* s = SessionVars::Instance(); s && !s->currentTournament && parts.tournaments)
+                s->currentTournament = parts.tournaments->GetTournament(Tournaments::GetCurrentTournamentNum());
+        });
+    }
+    UiDriver& ui() {
+        if (!driver) driver.emplace(*engine);
+        return *driver;
+    }
+    bool InScene(const char* name) const { return engine->ActiveSceneName() == name; }
+    /// Plays frames until the match has loaded the results screen.
+    bool PlayMatchToResults() {
+        float onScreen = 0;
+        bool skipped = false;
+        for (int i = 0; i < 60 * 60 * 8 && !InScene("GameResults"); ++i) {
+            engine->Frame(1 / 60.f);
+            if (!skipped && InScene("GamePlay") && director && director->playingGame) {
+                director->SkipTutorial();
+                skipped = true;
+            }
+            if (InScene("GamePlay") && director && director->showingMsg && (onScreen += 1 / 60.f) >= 1) {
+                director->ExitTimeout();
+                onScreen = 0;
+            }
+        }
+        return InScene("GameResults");
+    }
+
+    std::optional<UiDriver> driver;
+    GameController* director = nullptr;
+};
+
+TEST_F(FirstLaunchWalk, IntroTutorialResultsNamingAndTheMenu) {
+    ASSERT_EQ(RunStartup(), "FirstLaunchIntro");
+    EXPECT_EQ(Currency::GetCurrentXp(), 225);
+    EXPECT_EQ(Currency::GetCurrentCash(), 500);
+    EXPECT_EQ(Currency::GetCurrentGold(), 6);
+    ASSERT_TRUE(SessionVars::Instance()->goToTutorial);
+    ui().Frames(2);
+
+    ASSERT_TRUE(ui().Click("开始教学赛")) << ui().lastError();
+    ui().Frames(1);
+    ASSERT_TRUE(InScene("GamePlay"));
+    ASSERT_TRUE(PlayMatchToResults()) << engine->ActiveSceneName();
+
+    // The rewards are in the store as the screen opens, before anything is claimed.
+    auto* results = engine->Find(GameResults::OBJECT_NAME)->GetComponent<GameResults>();
+    ASSERT_NE(results, nullptr);
+    const int xp = results->totalXpNum, cash = results->totalCashNum;
+    EXPECT_EQ(xp, 35) << "the tutorial counts as round 1";
+    EXPECT_GT(cash, 0);
+    EXPECT_EQ(Currency::GetCurrentXp(), 225 + xp);
+    EXPECT_EQ(Currency::GetCurrentCash(), 500 + cash);
+    EXPECT_EQ(PlayerPrefs::Store().Dirty(), false) << "durable at the end of the frame that opened the screen";
+
+    // Claim once the count-ups are done. The scrimmage has ended the tutorial,
+    // so no tutorial bonus follows, and without a name the naming comes next.
+    ASSERT_TRUE(ui().StepUntil([&] { return ui().CanClick("领取"); }, 60 * 20)) << ui().lastError();
+    ASSERT_TRUE(ui().Click("领取")) << ui().lastError();
+    ASSERT_TRUE(ui().StepUntil([&] { return InScene("NameTeam"); }, 60 * 3));
+    EXPECT_EQ(Currency::GetCurrentCash(), 500 + cash);
+    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "");
+
+    // Naming: a suggestion is on offer; typing replaces it and the menu shows it in capitals.
+    ui().Frames(2);
+    ASSERT_TRUE(ui().Click("NameInput")) << ui().lastError();
+    for (int i = 0; i < 16; ++i) ui().PressKey(Key::Backspace);
+    ui().Type("hawks");
+    ASSERT_TRUE(ui().Click("确定")) << ui().lastError();
+    ASSERT_TRUE(ui().StepUntil([&] { return InScene("MainUI"); }, 10));
+    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "hawks");
+    ui().Frames(2);
+    EXPECT_EQ(TabChanger::currentTabNum, TabChanger::tabEnum::Tour);
+    EXPECT_TRUE(engine->Find("TourTab") != nullptr);
+    TopNavBar* bar = TopNavBar::Find();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->teamName->text, "HAWKS");
+    EXPECT_EQ(Currency::GetCurrentCash(), 500 + cash);
+
+    // All of it outlives the process.
+    StartEngine();
+    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "hawks");
+    EXPECT_EQ(Currency::GetCurrentCash(), 500 + cash);
+    EXPECT_EQ(Currency::GetCurrentXp(), 225 + xp);
+}
+
+}  // namespace
+}  // namespace corvana::testing

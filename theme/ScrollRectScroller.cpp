@@ -1,0 +1,98 @@
+#include "theme/ScrollRectScroller.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace corvana {
+namespace {
+
+constexpr float kCloseEnough = 0.002f;
+constexpr float kJumpWhileYoungerThan = 0.5f;
+
+}  // namespace
+
+float ScrollRectScroller::LinearTween(float t, float b, float c, float d) { return c * t / d + b; }
+float ScrollRectScroller::EaseInQuad(float t, float b, float c, float d) {
+    t /= d;
+    return c * t * t + b;
+}
+float ScrollRectScroller::EaseOutQuad(float t, float b, float c, float d) {
+    t /= d;
+    return -c * t * (t - 2) + b;
+}
+float ScrollRectScroller::EaseInOutQuad(float t, float b, float c, float d) {
+    t /= d / 2;
+    if (t < 1) return c / 2 * t * t + b;
+    t -= 1;
+    return -c / 2 * (t * (t - 2) - 1) + b;
+}
+
+void ScrollRectScroller::Update() {
+    const float dt = gameObject().engine().deltaTime();
+    timeAlive += dt;
+    if (!scrollingToDest) return;
+    ScrollRect* view = scrollRect.Get();
+    if (!view) {
+        scrollingToDest = false;
+        return;
+    }
+    time += dt;
+    // The curve turns back after scrollTime and a frame may step over the
+    // end window, or the scroll may have no horizontal part: at the end time
+    // it lands on the destination and stops.
+    if (time >= scrollTime) {
+        view->SetNormalizedPosition({scrollingDestX, scrollingDestY});
+        scrollingToDest = false;
+        return;
+    }
+    const float x = EaseInOutQuad(time, startingPosX, changeInValueX, scrollTime);
+    Vec2 pos = view->normalizedPosition();
+    if (std::fabs(x - scrollingDestX) > kCloseEnough) {
+        pos.x = x;
+    } else {
+        scrollingToDest = false;
+    }
+    const float y = EaseInOutQuad(time, startingPosY, changeInValueY, scrollTime);
+    if (std::fabs(y - scrollingDestY) > kCloseEnough) pos.y = y;
+    view->SetNormalizedPosition(pos);
+}
+
+void ScrollRectScroller::SetPos(float posX, float posY) {
+    ScrollRect* view = scrollRect.Get();
+    if (!view) return;
+    if (timeAlive <= kJumpWhileYoungerThan) {
+        view->SetNormalizedPosition({posX, posY});
+        scrollingToDest = false;
+        return;
+    }
+    time = 0;
+    Vec2 now = view->normalizedPosition();
+    startingPosX = now.x;
+    startingPosY = now.y;
+    scrollingDestX = posX;
+    scrollingDestY = posY;
+    changeInValueX = posX - startingPosX;
+    changeInValueY = posY - startingPosY;
+    scrollingToDest = true;
+}
+
+void ScrollRectScroller::SetHorizontalPos(float pos) {
+    ScrollRect* view = scrollRect.Get();
+    if (!view) return;
+    if (timeAlive <= kJumpWhileYoungerThan) {
+        view->SetHorizontalNormalizedPosition(pos);
+        scrollingToDest = false;
+        return;
+    }
+    time = 0;
+    startingPosX = view->horizontalNormalizedPosition();
+    scrollingDestX = pos;
+    changeInValueX = pos - startingPosX;
+    // The vertical axis keeps its last start and change; it lands where that scroll would have.
+    scrollingDestY = startingPosY + changeInValueY;
+    scrollingToDest = true;
+}
+
+}  // namespace corvana
