@@ -5,6 +5,7 @@
 #include "match/GameController.h"
 #include "match/GamePlayScene.h"
 #include "screens/menu/TopNavBar.h"
+#include "screens/economy/RewardBoxes.h"
 #include "screens/results/GameResults.h"
 #include "state/SessionVars.h"
 #include "state/Stats.h"
@@ -84,6 +85,9 @@ TEST_F(FirstLaunchWalk, IntroTutorialResultsNamingAndTheMenu) {
 
     // Claim once the count-ups are done. The scrimmage has ended the tutorial,
     // so no tutorial bonus follows, and without a name the naming comes next.
+    // A won match shows its game-winner replay first, when one was recorded.
+    ui().Frames(2);
+    if (ui().CanClick("ReplayContinueButton")) ASSERT_TRUE(ui().Click("ReplayContinueButton"));
     ASSERT_TRUE(ui().StepUntil([&] { return ui().CanClick("领取"); }, 60 * 20)) << ui().lastError();
     ASSERT_TRUE(ui().Click("领取")) << ui().lastError();
     ASSERT_TRUE(ui().StepUntil([&] { return InScene("NameTeam"); }, 60 * 3));
