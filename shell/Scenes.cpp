@@ -45,7 +45,6 @@ void BuildStartup(Engine& engine) {
     loadApp.hintMsg = &hint;
 }
 
-
 }  // namespace
 
 void CreateRunLongObjects(Engine& engine) {
