@@ -1,5 +1,6 @@
 #include "theme/ScrollRectScroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -34,7 +35,7 @@ void ScrollRectScroller::Update() {
     timeAlive += dt;
     if (!scrollingToDest) return;
     ScrollRect* view = scrollRect.Get();
-    if (!view) {
+    if (!view || view->isDragging()) {
         scrollingToDest = false;
         return;
     }
@@ -62,6 +63,7 @@ void ScrollRectScroller::Update() {
 void ScrollRectScroller::SetPos(float posX, float posY) {
     ScrollRect* view = scrollRect.Get();
     if (!view) return;
+    view->StopMovement();
     if (timeAlive <= kJumpWhileYoungerThan) {
         view->SetNormalizedPosition({posX, posY});
         scrollingToDest = false;
@@ -81,6 +83,7 @@ void ScrollRectScroller::SetPos(float posX, float posY) {
 void ScrollRectScroller::SetHorizontalPos(float pos) {
     ScrollRect* view = scrollRect.Get();
     if (!view) return;
+    view->StopMovement();
     if (timeAlive <= kJumpWhileYoungerThan) {
         view->SetHorizontalNormalizedPosition(pos);
         scrollingToDest = false;
@@ -93,6 +96,19 @@ void ScrollRectScroller::SetHorizontalPos(float pos) {
     // The vertical axis keeps its last start and change; it lands where that scroll would have.
     scrollingDestY = startingPosY + changeInValueY;
     scrollingToDest = true;
+}
+
+Vec2 ScrollRectScroller::PositionCentring(Vec2 f) const {
+    ScrollRect* view = scrollRect.Get();
+    RectTransform* content = view ? view->content.Get() : nullptr;
+    RectTransform* port = view ? (view->viewport ? view->viewport.Get() : view->GetComponent<RectTransform>()) : nullptr;
+    if (!content || !port) return {};
+    const Vec2 c = content->size(), v = port->size();
+    const auto axis = [](float at, float contentSize, float viewSize) {
+        return contentSize > viewSize ? std::clamp((at * contentSize - viewSize / 2) / (contentSize - viewSize), 0.f, 1.f)
+                                      : 0.f;
+    };
+    return {axis(f.x, c.x, v.x), axis(f.y, c.y, v.y)};
 }
 
 }  // namespace corvana

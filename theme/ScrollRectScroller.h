@@ -19,8 +19,13 @@ public:
     float timeAlive = 0;
 
     void Update() override;
+    /// A scroll starts from where the view is; a drag by the player ends it.
     void SetPos(float posX, float posY);
     void SetHorizontalPos(float pos);
+    bool moving() const { return scrollingToDest; }
+    /// The normalised position that centres a point of the content (a
+    /// fraction of the content's size) in the view, as far as the content reaches.
+    Vec2 PositionCentring(Vec2 contentFraction) const;
 
     // The quadratic easing equations: elapsed t, start b, change c, duration d.
     static float LinearTween(float t, float b, float c, float d);

@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "screens/career/CoachMsgBox.h"
 #include "screens/career/PlayButton.h"
-#include "screens/career/ScrollRectScroller.h"
+#include "theme/ScrollRectScroller.h"
 #include "screens/career/TournamentPin.h"
 #include "screens/career/TournamentView.h"
 #include "sound/GameSounds.h"

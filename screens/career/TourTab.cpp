@@ -18,7 +18,7 @@
 #include "screens/career/MapHintArrow.h"
 #include "screens/career/PanelPlayerCard.h"
 #include "screens/career/PlayButton.h"
-#include "screens/career/ScrollRectScroller.h"
+#include "theme/ScrollRectScroller.h"
 #include "screens/career/TourScreen.h"
 #include "screens/career/TourTab.h"
 #include "screens/career/TwoPlayerTab.h"

@@ -4,7 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
 #include "screens/career/Map.h"
-#include "screens/career/ScrollRectScroller.h"
+#include "theme/ScrollRectScroller.h"
 #include "screens/career/TournamentView.h"
 
 namespace corvana {
