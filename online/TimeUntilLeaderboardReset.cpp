@@ -67,7 +67,7 @@ void TimeUntilLeaderboardReset::Refresh() {
         over->SetActive(false);
     }
     const Parts p = Split(span);
-    SetIf(days, hideDaysIfZero && p.days == 0 ? std::string() : std::to_string(p.days));
+    SetIf(days, hideDaysIfZero && p.days == 0 ? std::string() : std::to_string(p.days) + daysSuffix);
     SetIf(hours, std::to_string(p.hours));
     SetIf(minutes, std::to_string(p.minutes));
     SetIf(hrMinSec, HrMinSec(p));

@@ -20,6 +20,8 @@ public:
     std::string labelText;
     std::string labelForZeroDaysText;
     bool hideDaysIfZero = false;
+    /// Follows the number of days when they show ("3天").
+    std::string daysSuffix;
     Ref<Text> days;
     Ref<Text> hours;
     Ref<Text> minutes;

@@ -31,7 +31,7 @@ GameObject& Badge(Engine& engine, GameObject& parent, const std::string& name, c
         p.FillRoundedRect(r, r.h / 2, c);
         p.StrokeRoundedRect(r, r.h / 2, theme::kPanelBorder.WithAlpha(c.a), 2);
     };
-    Text& t = theme::Label(engine, obj, "Text", text, theme::TextSize::Caption, theme::kText, true);
+    Text& t = theme::Label(engine, obj, "Text", text, theme::TextSize::Caption, theme::kText);
     t.GetComponent<RectTransform>()->Stretch(8, 0, 8, 0);
     return obj;
 }

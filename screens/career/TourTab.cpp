@@ -49,9 +49,15 @@ constexpr float kPinSize = 120;
 constexpr float kRowTop = 1380;
 constexpr float kRowStep = 380;
 
+constexpr int kLiveEventElement = Tournament::LIVE_EVENT_NUM + 1;
+/// The live event opens early (after tournament 1's first title), so its
+/// pin stands by the start of the road on a side path of its own.
+constexpr Vec2 kLiveEventPoint{1420, 1530};
+
 /// Element i of the map's pins (0 the practice court, n + 1 tournament n)
 /// stands on a road that snakes down the map row by row.
 Vec2 PinPoint(int element) {
+    if (element == kLiveEventElement) return kLiveEventPoint;
     const int row = element / kPinsPerRow;
     const int k = element % kPinsPerRow;
     const int along = row % 2 == 0 ? k : kPinsPerRow - 1 - k;
@@ -69,8 +75,14 @@ void DrawMapGround(Painter& p, const Rect& r, Color c) {
         p.FillEllipse({x, y}, {420 + 90 * float(i % 4), 230 + 50 * float(i % 3)}, Color{0.30f, 0.62f, 0.45f, 0.07f * c.a});
         p.StrokeEllipse({x, y}, {300 + 60 * float(i % 4), 160 + 30 * float(i % 3)}, Color{1, 1, 1, 0.04f * c.a}, 3);
     }
+    // The side path to the live event, from tournament 1's stop.
+    const Vec2 from = PinPoint(2), to = kLiveEventPoint;
+    for (int k = 0; k < 10; k += 2) {
+        const Vec2 a = from + (to - from) * (float(k) / 10), b = from + (to - from) * (float(k + 1) / 10);
+        p.DrawLine({r.x + a.x, r.y + a.y}, {r.x + b.x, r.y + b.y}, theme::kPanelRaised.WithAlpha(c.a), 14);
+    }
     std::vector<Vec2> road;
-    for (int i = 0; i < kMapElements; ++i) {
+    for (int i = 0; i < kLiveEventElement; ++i) {
         const Vec2 pt = PinPoint(i);
         road.push_back({r.x + pt.x, r.y + pt.y});
     }
@@ -416,7 +428,7 @@ LiveEventBoard& BuildLiveBoard(Engine& engine, GameObject& box) {
 
 void BuildLiveEvent(Engine& engine, GameObject& box, TournamentView& view) {
     Text& about = PlacedLabel(engine, box, "About", "在限定时间内不断得分，冲击排行榜！每个赛季有两次免费机会。",
-                              TextSize::Caption, {0, 1}, {24, 0}, {kBracketW - 24, 44}, theme::kTextSecondary,
+                              TextSize::Caption, {0, 1}, {24, -22}, {kBracketW - 24, 44}, theme::kTextSecondary,
                               TextAnchor::MiddleLeft);
     about.wrap = false;
     GameObject& season = CreateUiObject(engine, "SeasonCountdown", &box);
@@ -426,10 +438,10 @@ void BuildLiveEvent(Engine& engine, GameObject& box, TournamentView& view) {
                                    theme::kTextSecondary, TextAnchor::MiddleLeft);
     countdown.labelText = "本赛季剩余";
     countdown.labelForZeroDaysText = "本赛季今日结束";
-    countdown.days = &PlacedLabel(engine, season, "Days", "", TextSize::Body, {0, 0.5f}, {310, 0}, {90, 52},
+    countdown.days = &PlacedLabel(engine, season, "Days", "", TextSize::Body, {0, 0.5f}, {310, 0}, {120, 52},
                                   theme::kGold, TextAnchor::MiddleRight, true);
-    PlacedLabel(engine, season, "DaysUnit", "天", TextSize::Caption, {0, 0.5f}, {404, 0}, {40, 48},
-                theme::kTextSecondary, TextAnchor::MiddleLeft);
+    countdown.daysSuffix = "天";
+    countdown.hideDaysIfZero = true;
     countdown.hrMinSec = &PlacedLabel(engine, season, "Time", "", TextSize::Body, {0, 0.5f}, {450, 0}, {220, 52},
                                       theme::kGold, TextAnchor::MiddleLeft, true);
     GameObject& over = career_ui::Badge(engine, season, "SeasonOver", "本赛季已结束", theme::kDanger, {260, 48});
@@ -445,6 +457,8 @@ PanelParts BuildTournamentPanel(Engine& engine, GameObject& tab, Tournaments& ta
     root.GetComponent<RectTransform>()->Stretch(0, 0, 0, 0);
     career_ui::Scrim(engine, root, "Scrim");
     Image& panel = theme::Panel(engine, root, "Card");
+    // Opaque: the map's pins must not show through the panel.
+    panel.color = theme::kPanel.WithAlpha(1);
     panel.GetComponent<RectTransform>()->Stretch(theme::kSafeMargin, 14, theme::kSafeMargin, 14);
     GameObject& card = panel.gameObject();
     auto& view = root.AddComponent<TournamentView>();
@@ -500,6 +514,7 @@ PanelParts BuildTournamentPanel(Engine& engine, GameObject& tab, Tournaments& ta
     Place(column, {1, 1}, {-24, -150}, {540, 440}, {1, 1});
     Image& prizes = theme::Panel(engine, column, "Prizes", true);
     Place(prizes.gameObject(), {0, 1}, {0, 0}, {540, 120}, {0, 1});
+    view.tPrizeBox = &prizes.gameObject();
     PlacedLabel(engine, prizes.gameObject(), "PrizesHeading", "冠军奖励", TextSize::Caption, {0, 1}, {22, -26},
                 {200, 40}, theme::kTextSecondary, TextAnchor::MiddleLeft);
     const auto prize = [&](const std::string& name, Icon icon, float x, Color color) {
@@ -518,12 +533,13 @@ PanelParts BuildTournamentPanel(Engine& engine, GameObject& tab, Tournaments& ta
     view.playerDetails.push_back(&BuildPlayerCard(engine, column, view, players, true, -290));
 
     // Bottom left: the warnings, the first-visit wait and the reloading note.
+    // Left of the hint arrow that points down at the Players tab.
     GameObject& warnNoStarter = career_ui::Badge(engine, card, "WarningNoStarter", "请先签约一名首发球员",
-                                                 theme::kDanger, {520, 56});
-    Place(warnNoStarter, {0, 0}, {24, 24}, {520, 56}, {0, 0});
+                                                 theme::kDanger, {380, 56});
+    Place(warnNoStarter, {0, 0}, {24, 24}, {380, 56}, {0, 0});
     GameObject& warnReq = career_ui::Badge(engine, card, "WarningRequirement", "球员能力未达到参赛要求",
-                                           theme::kDanger, {520, 56});
-    Place(warnReq, {0, 0}, {24, 24}, {520, 56}, {0, 0});
+                                           theme::kDanger, {380, 56});
+    Place(warnReq, {0, 0}, {24, 24}, {380, 56}, {0, 0});
     view.warningMsgs = {&warnNoStarter, &warnReq};
 
     Image& waitCard = theme::Panel(engine, card, "TournamentWaitBox", true);
@@ -558,8 +574,9 @@ PanelParts BuildTournamentPanel(Engine& engine, GameObject& tab, Tournaments& ta
     Place(toPlayers, {0.25f, 0}, {0, 64}, {96, 120});
     toPlayers.AddComponent<MapHintArrow>();
     toPlayers.SetActive(false);
-    GameObject& toMap = career_ui::HintArrow(engine, heading, "HintCloseButton");
-    Place(toMap, {1, 0}, {-138, -70}, {96, 120});
+    // Under the way back to the map, pointing up at it.
+    GameObject& toMap = career_ui::HintArrow(engine, root, "HintCloseButton");
+    Place(toMap, {1, 1}, {-theme::kSafeMargin - 150, -226}, {96, 120});
     toMap.transform().SetLocalRotation(180);
     toMap.AddComponent<MapHintArrow>();
     toMap.SetActive(false);
@@ -670,7 +687,8 @@ void WireTourPlayButton(Engine& engine, const theme::ThemedButton& button) {
     play.text = button.label;
     play.image = button.image;
     play.enabledColor = Colors::White;
-    play.disabledColor = Color{0.45f, 0.47f, 0.55f, 1};
+    // Faded rather than re-coloured: the orange of Play still shows what it is.
+    play.disabledColor = Color{0.7f, 0.7f, 0.7f, 0.45f};
     Ref<PlayButton> ref(play);
     theme::BindClick(*button.button, [ref] {
         if (PlayButton* p = ref.Get()) p->OnClick();

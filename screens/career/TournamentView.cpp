@@ -103,6 +103,7 @@ void TournamentView::SetupTournament(tournamentTypeEnum type) {
     SetActive(tLiveEventIcon, live);
     SetActive(tLiveEventBox, live);
     SetActive(tBracketBox, !live);
+    SetActive(tPrizeBox, !live);
     if (Image* heading = headingBoxImage.Get()) heading->color = live ? redColor : lightBlueColor;
     for (auto& box : abilityReqBoxes)
         if (AbilityReqBox* b = box.Get()) b->gameObject().SetActive(false);

@@ -57,6 +57,8 @@ public:
     Ref<Text> tName;
     Ref<GameObject> tWomenIcon, tLiveEventIcon;
     Ref<GameObject> tBracketBox, tLiveEventBox;
+    /// The championship prizes, which the live event has none of.
+    Ref<GameObject> tPrizeBox;
     Ref<Text> tCashPrize, tXpPrize, tGoldPrize;
     Ref<GameObject> tGoldIcon;
     Ref<Text> numWins;
