@@ -7,9 +7,11 @@
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "screens/career/TournamentView.h"
+#include "screens/menu/TopNavBar.h"
 #include "sound/GameSounds.h"
 #include "state/AppData.h"
 #include "state/SessionVars.h"
+#include "theme/PlayeAgainVideGetAwark.h"
 
 namespace corvana {
 
@@ -147,6 +149,15 @@ void PlayButton::OnVideoResult(bool success, bool bonus) {
     auto& app = TolvinStudio::AppData::Instance();
     if (bonus) {
         app.liveEventVideoNum = 2;
+        if (TopNavBar* bar = TopNavBar::Find()) {
+            if (PlayeAgainVideGetAwark* box = bar->getawakeBox.Get()) {
+                Ref<PlayButton> self(this);
+                box->gameObject().SetActive(true);
+                box->InitUI("一次挑战机会", [self] {
+                    if (PlayButton* b = self.Get()) b->SetToEntriesRemaining(PlayerPrefs::GetInt(ENTRIES_KEY));
+                });
+            }
+        }
         entries += 1;
     } else {
         app.liveEventVideoNum = 1;

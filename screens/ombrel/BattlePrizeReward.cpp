@@ -3,6 +3,7 @@
 #include "economy/Currency.h"
 #include "economy/DealBag.h"
 #include "platform/GameObject.h"
+#include "screens/career/TournamentView.h"
 #include "sound/GameSounds.h"
 
 namespace corvana {
@@ -10,7 +11,11 @@ namespace corvana {
 void BattlePrizeReward::SaveReward(PrizeSlot::SlotType type, int prize) {
     switch (type) {
         case PrizeSlot::SlotType::CashPrize: Currency::AddCash(prize, "ombrel"); break;
-        case PrizeSlot::SlotType::GoldPrize: Currency::AddGold(prize, "ombrel"); break;
+        case PrizeSlot::SlotType::GoldPrize:
+            Currency::AddGold(prize, "ombrel");
+            // The Tour tab flies the gold to the top bar when the menu opens.
+            TournamentView::showGoldAnim = true;
+            break;
         case PrizeSlot::SlotType::BagPrize: DealBag::AddStandardBags(prize, "ombrel"); break;
         default: break;
     }

@@ -18,6 +18,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
+#include "screens/career/TournamentView.h"
 #include "screens/economy/RewardBoxes.h"
 #include "screens/results/ChampAward_C.h"
 #include "sound/GameSounds.h"
@@ -175,6 +176,11 @@ void GameResults::Awake() {
     totalXpNum = rewards.xp;
     totalCashNum = rewards.cash;
     totalGoldNum = rewards.gold;
+    // The Tour tab shows what this game changed when the menu opens again.
+    if (isLiveEvent)
+        TournamentView::showLeaderboardPanel = true;
+    else if (!tutorial && !practice && totalCashNum > 0)
+        TournamentView::showCashAnim = true;
     EarnedXP(totalXpNum);
     Currency::AddCash(totalCashNum, "gameResults");
 
