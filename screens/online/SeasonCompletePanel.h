@@ -8,6 +8,7 @@
 
 namespace corvana {
 
+class Engine;
 class Text;
 
 /// The end-of-season panel: the player's final rank and score in the live
@@ -41,5 +42,9 @@ private:
     Routine Reveal();
     bool claimed_ = false;
 };
+
+/// The panel, hidden, over parent (the whole menu canvas); the top bar shows
+/// it when the season's results are due, and its claim updates topNavBar.
+SeasonCompletePanel& BuildSeasonCompletePanel(Engine& engine, GameObject& parent, GameObject* topNavBar);
 
 }  // namespace corvana

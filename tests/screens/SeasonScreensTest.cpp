@@ -6,7 +6,10 @@
 #include "platform/Ui.h"
 #include "screens/online/RefreshRankingCtr.h"
 #include "screens/online/SeasonCompletePanel.h"
+#include "shell/Scenes.h"
 #include "state/AppData.h"
+#include "state/TabChanger.h"
+#include "support/UiDriver.h"
 
 namespace corvana {
 namespace {
@@ -117,6 +120,36 @@ TEST(SeasonResults, ClaimGrantsThePrizeOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 15);
     EXPECT_EQ(PlayerPrefs::GetInt("SHOW_USER_SEASON_RESULTS"), 0);
     EXPECT_FALSE(o.activeSelf());
+}
+
+// The menu's top bar opens the results of a finished season; its claim pays once
+// and the panel stays closed.
+TEST(SeasonResults, TopBarOpensThePanelAndItsClaimButtonPays) {
+    TabChanger::ResetStatics();
+    Engine engine{EngineConfig{true, "", 2}};
+    PlayerPrefs::SetInt("SEASON_COMPLETED_POS", 0);
+    PlayerPrefs::SetInt("SEASON_COMPLETED_SCORE", 31000);
+    PlayerPrefs::SetInt("SHOW_USER_SEASON_RESULTS", 1);
+    PlayerPrefs::SetInt("GOLD", 5);
+    CreateRunLongObjects(engine);
+    RegisterShellScenes(engine);
+    engine.LoadScene("MainUI");
+    testing::UiDriver ui(engine);
+    ui.Frames(2);
+    EXPECT_FALSE(ui.CanClick("领取奖励"));
+    ui.Seconds(2);
+    GameObject* panel = engine.Find("SeasonCompletePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<SeasonCompletePanel>()->rankText->text, "#1");
+    EXPECT_EQ(panel->GetComponent<SeasonCompletePanel>()->scoreText->text, "SCORE: 31,000");
+    EXPECT_FALSE(ui.CanClick("领取奖励")) << "the claim comes after the reveal";
+    ui.Seconds(3.2f);
+    ASSERT_TRUE(ui.Click("领取奖励")) << ui.lastError();
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 5 + 250 + 10);
+    EXPECT_EQ(PlayerPrefs::GetInt("SHOW_USER_SEASON_RESULTS"), 0);
+    ui.Seconds(3);
+    EXPECT_EQ(engine.Find("SeasonCompletePanel"), nullptr) << "closed and not opened again";
+    TabChanger::ResetStatics();
 }
 
 }  // namespace
