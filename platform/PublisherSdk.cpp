@@ -33,6 +33,10 @@ void PublisherSdk::SetPageUrl(const std::string& page, const std::string& url) {
 void PublisherSdk::SetLinkOpener(std::function<void(const std::string&)> opener) { S().linkOpener = std::move(opener); }
 
 void PublisherSdk::UserClosesMsgAd(const std::string& place) { ReportMsgAdClosed(place); }
+void PublisherSdk::SetSurveyAvailable(bool available) { S().surveyAvailable = available; }
+void PublisherSdk::ScriptSurveyResult(bool completed) { S().surveyResults.push_back(completed); }
+void PublisherSdk::SetGameConfigValue(const std::string& key, const std::string& value) { S().gameConfig[key] = value; }
+int PublisherSdk::SurveyPagesOpened() { return S().surveyPagesOpened; }
 
 int PublisherSdk::MsgAdRequests(const std::string& place) {
     auto it = S().msgAds.find(place);
@@ -187,6 +191,56 @@ std::string CoreManager::getConfigSelmoValue(const std::string& key) const {
 
 void CoreManager::OpenUserAgreementByWeb() { PublisherSdk::OpenLink("user_agreement"); }
 void CoreManager::OpenPrivacyPolicy() { PublisherSdk::OpenLink("privacy_policy"); }
+
+void CoreManager::getSurveyVerForNet(std::function<void(bool, const std::string&)> func) {
+    auto& s = PublisherSdk::S();
+    s.surveyState = SurveyResState::Loading;
+    PublisherSdk::Later([func = std::move(func)] {
+        auto& state = PublisherSdk::S();
+        const bool ok = state.surveyAvailable;
+        state.surveyState = ok ? SurveyResState::Loaded : SurveyResState::LoadFail;
+        if (func) func(ok, ok ? "survey resources ready" : "no questionnaire for this build");
+    });
+}
+
+void CoreManager::getSurveyWinConfig(std::function<void(bool)> func) {
+    PublisherSdk::Later([func = std::move(func)] {
+        if (func) func(PublisherSdk::S().surveyAvailable);
+    });
+}
+
+SurveyResState CoreManager::getSurveyResState() const { return PublisherSdk::S().surveyState; }
+
+void CoreManager::openSurveyH5(const std::string&, std::function<void(bool)> func) {
+    auto& s = PublisherSdk::S();
+    bool completed = false;
+    if (s.surveyAvailable && s.surveyState == SurveyResState::Loaded) {
+        // The desktop cannot watch the page: it opens the link and, unless
+        // scripted otherwise, counts the questionnaire as done.
+        ++s.surveyPagesOpened;
+        PublisherSdk::OpenLink("survey");
+        completed = true;
+        if (!s.surveyResults.empty()) {
+            completed = s.surveyResults.front();
+            s.surveyResults.pop_front();
+        }
+    }
+    PublisherSdk::Later([func = std::move(func), completed] {
+        if (func) func(completed);
+    });
+}
+
+void CoreManager::InitGameConfig(int) {
+    PublisherSdk::Later([this] {
+        if (auto fn = getGameConfigCallFun) fn(!PublisherSdk::S().gameConfig.empty());
+    });
+}
+
+std::string CoreManager::GetConfigValue(const std::string& key) const {
+    const auto& config = PublisherSdk::S().gameConfig;
+    auto it = config.find(key);
+    return it == config.end() ? std::string() : it->second;
+}
 
 PayManager& PayManager::Instance() {
     static PayManager m;

@@ -32,6 +32,9 @@ struct ScreenRect {
 
 using ADCallback = std::function<void(ADResult, const ADParam&)>;
 
+/// Where the questionnaire's resources stand.
+enum class SurveyResState { UnLoad = 0, Loading = 1, Loaded = 2, LoadFail = 3 };
+
 /// The SDK's ad manager: ad places by name.
 class ADManager {
 public:
@@ -64,6 +67,22 @@ public:
     std::string getConfigSelmoValue(const std::string& key) const;
     void OpenUserAgreementByWeb();
     void OpenPrivacyPolicy();
+
+    // ---- the questionnaire page; every callback arrives on a later frame ----
+    /// Fetches the questionnaire's resources.
+    void getSurveyVerForNet(std::function<void(bool success, const std::string& info)> func);
+    /// Asks for the questionnaire window's configuration.
+    void getSurveyWinConfig(std::function<void(bool success)> func);
+    SurveyResState getSurveyResState() const;
+    /// Opens the page; success when the user completed the questionnaire.
+    void openSurveyH5(const std::string& winId, std::function<void(bool success)> func);
+
+    // ---- the game configuration ----
+    /// Called with the outcome of InitGameConfig.
+    std::function<void(bool result)> getGameConfigCallFun;
+    void InitGameConfig(int type);
+    /// A value of the delivered game configuration ("" when it has none).
+    std::string GetConfigValue(const std::string& key) const;
 };
 
 class PayManager {
@@ -128,6 +147,14 @@ public:
     static void SetLinkOpener(std::function<void(const std::string& url)> opener);
     /// The user closes the message ad of the place (its close notification follows).
     static void UserClosesMsgAd(const std::string& place);
+    /// Whether the publisher runs a questionnaire for this build (it does
+    /// unless set otherwise); its page is the link "survey".
+    static void SetSurveyAvailable(bool available);
+    /// What the next questionnaire page reports (completed unless set otherwise).
+    static void ScriptSurveyResult(bool completed);
+    /// A value of the game configuration InitGameConfig delivers; without any
+    /// value the configuration request reports false.
+    static void SetGameConfigValue(const std::string& key, const std::string& value);
 
     // ---- what the game asked ----
     /// Every OpenAd / OpenYsAd / OpenYsAdWhenReady place, in order.
@@ -138,6 +165,7 @@ public:
     static int ExitDialogOpens();
     static bool ExitRequested();
     static const std::vector<std::string>& ActivityCalls();
+    static int SurveyPagesOpened();
     /// Message ads asked for with ShowMsgAD, and whether one shows now (from
     /// its open report until its close report) and where.
     static int MsgAdRequests(const std::string& place);
@@ -180,6 +208,11 @@ private:
         bool exitRequested = false;
         std::vector<std::string> activityCalls;
         std::map<std::string, MsgAd> msgAds;
+        bool surveyAvailable = true;
+        Kq::SurveyResState surveyState = Kq::SurveyResState::UnLoad;
+        std::deque<bool> surveyResults;
+        int surveyPagesOpened = 0;
+        std::map<std::string, std::string> gameConfig;
         uint64_t generation = 0;
     };
     static State& S();
