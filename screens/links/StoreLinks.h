@@ -16,6 +16,8 @@ struct StoreLinks {
     static inline std::string ombrelMarketLink = "https://corvana.example/ombrel/store/android";
     static inline std::string supportMail = "support@corvana.example";
     static inline std::string ombrelSupportMail = "ombrel-support@corvana.example";
+    /// The players' community page the settings screen links to.
+    static inline std::string communityLink = "https://corvana.example/community";
 
     /// True when the device model names a Kindle or an Amazon device, in any case.
     static bool IsAmazonModel(const std::string& model);

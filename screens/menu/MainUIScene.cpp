@@ -14,6 +14,7 @@
 #include "screens/menu/ScreenButton.h"
 #include "screens/menu/TabButton.h"
 #include "screens/menu/TopNavBar.h"
+#include "screens/online/OnlineMenuPanels.h"
 #include "state/NotificationQueue.h"
 #include "state/TabChanger.h"
 #include "theme/PressButton.h"
@@ -305,6 +306,7 @@ void BuildMainUIScene(Engine& engine) {
     nav.objectsToHideWhenNoNav = {nav.topNavSettingsButton};
     nav.topNavBackButton->SetActive(TabChanger::currentBackAction > TabChanger::backAction::None);
     if (auto* back = nav.topNavBackButton->GetComponent<BackButton>()) back->settings = nav.screen_Setting;
+    AddOnlinePanels(engine, root, *nav.tabs[static_cast<size_t>(Tab::Home)]);
 }
 
 }  // namespace corvana
