@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "screens/economy/RewardBoxes.h"
+#include "screens/replay/ReplayBox.h"
 #include "screens/results/ChampAward_C.h"
 #include "screens/results/GameResults.h"
 #include "state/NotificationQueue.h"
@@ -274,16 +275,18 @@ void BuildGameResultsScene(Engine& engine) {
     r.champAward = &BuildChampAward(engine, over);
 
     GameObject& replay = CreateUiObject(engine, "ReplayBox", &over);
+    replay.SetActive(false);
     replay.AddComponent<Image>().color = theme::kScrim;
-    Image& replayCard = theme::Panel(engine, replay, "Card");
-    Place(replayCard.gameObject(), {0.5f, 0.5f}, {0, 0}, {900, 520});
-    Text& replayTitle = theme::Label(engine, replayCard.gameObject(), "Title", "制胜一球", TextSize::Title, theme::kGold, true);
-    Place(replayTitle.gameObject(), {0.5f, 1}, {0, -80}, {800, 90});
-    auto replayContinue = theme::PrimaryButton(engine, replayCard.gameObject(), "ReplayContinueButton", "继续", {320, 120});
-    Place(*replayContinue.object, {0.5f, 0}, {0, 100}, {320, 120});
+    // The replay player with its save-and-share and cancel buttons on the left of the bottom row.
+    BuildReplayBox(engine, replay);
+    Image& replayTitle = theme::Panel(engine, replay, "Title", true);
+    Place(replayTitle.gameObject(), {0.5f, 1}, {0, -0.08f * theme::kCanvasHeight + 4}, {360, 84});
+    Text& replayTitleText = theme::Label(engine, replayTitle.gameObject(), "Text", "制胜一球", TextSize::Heading, theme::kGold, true);
+    replayTitleText.GetComponent<RectTransform>()->Stretch(12, 6, 12, 6);
+    auto replayContinue = theme::PrimaryButton(engine, replay, "ReplayContinueButton", "继续", {360, 120});
+    Place(*replayContinue.object, {0.5f, 0}, {300, theme::kSafeMargin}, {360, 120}, {0.5f, 0});
     theme::BindClick(*replayContinue.button, [&r] { r.ContinueFromReplayOnClick(); });
     r.replayBox = &replay;
-    replay.SetActive(false);
 
     GameObject& pause = CreateUiObject(engine, "ContinueButtonHolder", &over);
     pause.AddComponent<Image>().color = theme::kScrim;

@@ -10,6 +10,9 @@
 #include "platform/GifEncoder.h"
 #include "platform/Ui.h"
 #include "screens/replay/ReplayBox.h"
+#include "shell/Scenes.h"
+#include "state/Stats.h"
+#include "state/TabChanger.h"
 #include "support/TempDir.h"
 #include "support/UiDriver.h"
 
@@ -107,6 +110,42 @@ TEST(ReplayBox, NoRecordingShowsNoReplay) {
     f.engine.Frame(1.f / 60);
     EXPECT_FALSE(f.replay->replayImage->gameObject().activeSelf());
     EXPECT_FALSE(f.replay->replayBorder->gameObject().activeSelf());
+}
+
+// After a won match the results screen opens on the replay; saving works
+// there, and continuing ends the recording.
+TEST(ReplayBox, ResultsScreenOpensOnTheReplayAfterAWin) {
+    TabChanger::ResetStatics();
+    TempDir dir;
+    Engine engine{EngineConfig{true, "", 8}};
+    CreateRunLongObjects(engine);
+    RegisterShellScenes(engine);
+    GameObject& cam = engine.CreateObject("RecordCamera");
+    GifRecorder& recorder = cam.AddComponent<GifRecorder>();
+    cam.AddComponent<BasketballReplayRecorder>();
+    recorder.saveFolder = dir.path();
+    recorder.Record();
+    recorder.Pause();
+    for (int i = 0; i < 8; ++i) recorder.frames.push_back(std::make_shared<PixelBuffer>(40, 24, Color32{90, 90, uint8_t(i), 255}));
+    Stats::ResetMatchCounters();
+    Stats::p1Score = 11;
+    Stats::p2Score = 4;
+    engine.LoadScene("GameResults");
+    testing::UiDriver ui(engine);
+    ui.Frames(3);
+    ASSERT_TRUE(ui.CanClick("保存GIF")) << ui.lastError();
+    ReplayCamera* replay = engine.FindObjectOfType<ReplayCamera>();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->recordedRenderTextures.size(), 8u);
+    ASSERT_TRUE(ui.Click("保存GIF")) << ui.lastError();
+    ASSERT_TRUE(ui.StepUntil([&] { return replay->calledSaveGifCompleted; }, 2000)) << replay->savingGifResult->text;
+    EXPECT_TRUE(GifEncoder::Read(ReplayCamera::gifFilePath).has_value());
+    ASSERT_TRUE(ui.Click("ReplayContinueButton")) << ui.lastError();
+    ui.Frames(2);
+    EXPECT_EQ(engine.Find("RecordCamera"), nullptr);
+    EXPECT_FALSE(ui.CanClick("保存GIF"));
+    Stats::ResetMatchCounters();
+    TabChanger::ResetStatics();
 }
 
 }  // namespace
