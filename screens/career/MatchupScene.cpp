@@ -257,7 +257,7 @@ void BuildMatchupScene(Engine& engine) {
     });
 
     // The native strip between the supplies and Start; the screen opens it itself.
-    YsPanel& ad = YsPanel::AttachTo(screen, -1, {0.5f, 0}, {0.5f, 0}, {180, theme::kSafeMargin}, {560, 320});
+    YsPanel& ad = YsPanel::AttachTo(screen, -1, {0.5f, 0}, {0.5f, 0}, {190, theme::kSafeMargin}, {420, 320});
     matchup.ysMsg_matchup = &ad.gameObject();
 
     powerups.coachMsgBox = &CoachMsgBox::Build(engine, root);

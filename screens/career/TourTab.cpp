@@ -40,6 +40,8 @@ using theme::Icon;
 using theme::Place;
 using theme::TextSize;
 
+constexpr const char* kTabAdName = "TourTabYsPanel";
+
 // ---- the map ----
 
 constexpr Vec2 kMapSize{8000, 1620};
@@ -677,6 +679,11 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
     testButton.object->SetActive(false);
     map.testButton = testButton.object;
 
+    // The tab's native strip, bottom left clear of Play; the navigator opens
+    // and closes it with the tab.
+    YsPanel& tabAd = YsPanel::AttachTo(panel, -1, {0, 0}, {0, 0}, {theme::kSafeMargin, 24}, {640, 170});
+    tabAd.gameObject().SetName(kTabAdName);
+
     auto& tour = panel.AddComponent<TourScreen>();
     tour.tournamentPanel = &parts.view->gameObject();
     tour.exitBox = &BuildExitBox(engine, panel);
@@ -704,6 +711,9 @@ void WireTourPlayButton(Engine& engine, const theme::ThemedButton& button) {
         if (auto* map = o->GetComponent<Map>()) map->playButton = &play;
         if (auto* practice = o->GetComponent<PracticeView>()) practice->playButton = button.object;
         if (auto* countdown = o->GetComponent<TimeUntilLeaderboardReset>()) countdown->playButton = button.object;
+        if (o->name() == kTabAdName)
+            if (TabChanger* nav = TabChanger::Find(); nav && nav->tab_ysMsg.size() > size_t(TabChanger::tabEnum::Tour))
+                nav->tab_ysMsg[size_t(TabChanger::tabEnum::Tour)] = o;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "career/Tournament.h"
 #include "online/EventContrl.h"
 #include "online/PlayFabManager.h"
+#include "online/YsPanel.h"
 #include "platform/PublisherSdk.h"
 #include "screens/career/AbilityReqBox.h"
 #include "screens/career/BracketRoundLabels.h"
@@ -289,6 +290,21 @@ TEST_F(TourTab, ExitPrompt) {
     ui().PressKey(Key::A);
     EXPECT_EQ(PublisherSdk::ExitDialogOpens(), 1) << "the SDK's own dialog when it has one";
     EXPECT_FALSE(Shown("ExitBox"));
+}
+
+// The tab's native strip comes with the tab and goes with it.
+TEST_F(TourTab, NativeStripOpensWithTheTabAndClosesWithIt) {
+    PublisherSdk::SetNativeData("load_msg", R"({"desc":"好礼"})");
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_0", 1);
+    PlayerPrefs::SetInt("TOURNAMENT_CURRENT_NUM", 1);
+    OpenTour();
+    ui().Seconds(0.5f);
+    EXPECT_TRUE(PublisherSdk::MsgAdShowing("load_msg"));
+    auto* strip = engine->Find("TourTabYsPanel")->GetComponent<YsPanel>();
+    EXPECT_EQ(strip->descTxt->text, "好礼");
+    ASSERT_TRUE(ui().Click("HomeTabButton")) << ui().lastError();
+    ui().Frames(3);
+    EXPECT_FALSE(PublisherSdk::MsgAdShowing("load_msg"));
 }
 
 // The pins' states from the stored records and the roster.
