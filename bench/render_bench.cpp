@@ -14,7 +14,9 @@ namespace {
 void BM_OffscreenMatchFrame(benchmark::State& state) {
     auto engine = bench::LiveCourt();
     engine->SetVideo(CreateOffscreenRenderer(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
-    engine->Frame(1.f / 60.f);
+    // Half a second first, as any screen is on for: the unchanging part of
+    // the picture is kept by then.
+    for (int i = 0; i < 30; ++i) engine->Frame(1.f / 60.f);
     for (auto _ : state) engine->Frame(1.f / 60.f);
     state.counters["x_realtime"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Font.h"
 
@@ -136,6 +137,97 @@ Vec2 Sprite::size() const {
     return {r.w / ppu, r.h / ppu};
 }
 
+// ---------------------------------------------------------------- recording
+
+void PaintRecording::Reset(Vec2 size) {
+    size_ = size;
+    vertices_.clear();
+    calls_.clear();
+    items_.clear();
+    clipped_ = false;
+}
+
+void PaintRecording::Triangles(const std::vector<Vertex>& vertices, const Texture* texture) {
+    Call c;
+    c.first = vertices_.size();
+    c.count = vertices.size();
+    c.texture = texture;
+    if (texture) {
+        c.textureId = texture->id();
+        c.textureVersion = texture->version();
+    }
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    calls_.push_back(c);
+    if (items_.empty() || vertices.empty()) return;
+    Item& item = items_.back();
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    if (item.drew) {
+        x0 = std::min(x0, item.bounds.x);
+        y0 = std::min(y0, item.bounds.y);
+        x1 = std::max(x1, item.bounds.xMax());
+        y1 = std::max(y1, item.bounds.yMax());
+    }
+    item.bounds = {x0, y0, x1 - x0, y1 - y0};
+    item.drew = true;
+}
+
+void PaintRecording::SetClip(const Rect* clip) {
+    Call c;
+    c.setsClip = true;
+    c.clipped = clip != nullptr;
+    if (clip) c.clip = *clip;
+    calls_.push_back(c);
+    clipped_ = c.clipped;
+    clip_ = c.clip;
+}
+
+void PaintRecording::BeginItem(uint64_t id) {
+    Finish();
+    items_.push_back({id, calls_.size(), calls_.size(), clipped_, clip_, false, {}, 0});
+}
+
+void PaintRecording::Finish() {
+    if (!items_.empty()) items_.back().endCall = calls_.size();
+}
+
+bool PaintRecording::SameAs(const Item& mine, const PaintRecording& other, const Item& theirs) const {
+    const size_t n = mine.endCall - mine.firstCall;
+    if (n != theirs.endCall - theirs.firstCall || mine.clippedAtStart != theirs.clippedAtStart ||
+        (mine.clippedAtStart && !(mine.clipAtStart == theirs.clipAtStart)))
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        const Call& a = calls_[mine.firstCall + i];
+        const Call& b = other.calls_[theirs.firstCall + i];
+        if (a.setsClip != b.setsClip || a.count != b.count || a.textureId != b.textureId ||
+            a.textureVersion != b.textureVersion || a.clipped != b.clipped || (a.clipped && !(a.clip == b.clip)))
+            return false;
+        // Bit for bit: the same numbers draw the same pixels.
+        if (a.count && std::memcmp(&vertices_[a.first], &other.vertices_[b.first], a.count * sizeof(Vertex)) != 0)
+            return false;
+    }
+    return true;
+}
+
+void PaintRecording::Play(const Item& item, PaintTarget& target) const {
+    target.SetClip(item.clippedAtStart ? &item.clipAtStart : nullptr);
+    for (size_t i = item.firstCall; i < item.endCall; ++i) {
+        const Call& c = calls_[i];
+        if (c.setsClip) {
+            target.SetClip(c.clipped ? &c.clip : nullptr);
+            continue;
+        }
+        scratch_.assign(vertices_.begin() + static_cast<long>(c.first),
+                        vertices_.begin() + static_cast<long>(c.first + c.count));
+        target.Triangles(scratch_, c.texture);
+    }
+}
+
 // ---------------------------------------------------------------- painter
 
 Painter::Painter(PaintTarget& target) : target_(target) {}
@@ -182,13 +274,13 @@ int Painter::SegmentsFor(float radius) const {
 }
 
 void Painter::FillTriangles(const std::vector<Vertex>& vertices, const Texture* texture) {
-    std::vector<Vertex> v = vertices;
-    v.resize(v.size() / 3 * 3);
+    std::vector<Vertex>& v = Scratch();
+    v.assign(vertices.begin(), vertices.begin() + static_cast<long>(vertices.size() / 3 * 3));
     Emit(v, texture);
 }
 
 void Painter::FillRect(const Rect& r, Color color) {
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     Quad(v, {r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}, color);
     Emit(v, nullptr);
 }
@@ -213,7 +305,7 @@ void Painter::FillRotatedRect(Vec2 center, Vec2 size, float degrees, Color color
 
 void Painter::FillRoundedRect(const Rect& r, float radius, Color color) {
     auto pts = RoundedRectPoints(r, radius, std::max(3, SegmentsFor(radius) / 4));
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     Vec2 c = r.center();
     for (size_t i = 0; i < pts.size(); ++i) Tri(v, c, pts[i], pts[(i + 1) % pts.size()], color);
     Emit(v, nullptr);
@@ -225,10 +317,11 @@ void Painter::StrokeRoundedRect(const Rect& r, float radius, Color color, float 
 
 void Painter::FillGradientRect(const Rect& r, Color from, Color to, bool vertical) {
     Color c00 = from, c10 = vertical ? from : to, c11 = to, c01 = vertical ? to : from;
-    std::vector<Vertex> v = {
+    std::vector<Vertex>& v = Scratch();
+    v.assign({
         {{r.x, r.y}, c00, {}}, {{r.xMax(), r.y}, c10, {}}, {{r.xMax(), r.yMax()}, c11, {}},
         {{r.x, r.y}, c00, {}}, {{r.xMax(), r.yMax()}, c11, {}}, {{r.x, r.yMax()}, c01, {}},
-    };
+    });
     Emit(v, nullptr);
 }
 
@@ -240,7 +333,7 @@ void Painter::StrokeCircle(Vec2 center, float radius, Color color, float width) 
 
 void Painter::FillEllipse(Vec2 center, Vec2 radii, Color color) {
     auto pts = EllipsePoints(center, radii, SegmentsFor(std::max(radii.x, radii.y)));
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     for (size_t i = 0; i < pts.size(); ++i) Tri(v, center, pts[i], pts[(i + 1) % pts.size()], color);
     Emit(v, nullptr);
 }
@@ -249,7 +342,7 @@ void Painter::StrokeEllipse(Vec2 center, Vec2 radii, Color color, float width) {
     int n = SegmentsFor(std::max(radii.x, radii.y));
     auto outer = EllipsePoints(center, radii + Vec2{width / 2, width / 2}, n);
     auto inner = EllipsePoints(center, radii - Vec2{width / 2, width / 2}, n);
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
         Quad(v, inner[i], outer[i], outer[j], inner[j], color);
@@ -262,7 +355,7 @@ void Painter::FillArc(Vec2 center, float radius, float startDeg, float sweepDeg,
     sweepDeg = std::clamp(sweepDeg, -360.f, 360.f);
     int n = SegmentsFor(radius);
     auto outer = EllipsePoints(center, {radius, radius}, n, startDeg, sweepDeg);
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     if (innerRadius > 0) {
         auto inner = EllipsePoints(center, {innerRadius, innerRadius}, n, startDeg, sweepDeg);
         size_t count = std::min(outer.size(), inner.size());
@@ -290,7 +383,7 @@ void Painter::FillPolygon(const std::vector<Vec2>& points, Color color) {
         area += a.x * b.y - b.x * a.y;
     }
     if (area < 0) std::reverse(p.begin(), p.end());
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     size_t guard = p.size() * p.size() + 8;
     while (p.size() > 3 && guard-- > 0) {
         bool clipped = false;
@@ -318,7 +411,7 @@ void Painter::DrawLine(Vec2 a, Vec2 b, Color color, float width) {
     Vec2 d = (b - a).Normalized();
     if (d == Vec2{}) return;
     Vec2 n{-d.y * width / 2, d.x * width / 2};
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     Quad(v, a + n, a - n, b - n, b + n, color);
     Emit(v, nullptr);
 }
@@ -327,7 +420,7 @@ void Painter::StrokePolyline(const std::vector<Vec2>& points, Color color, float
     if (points.size() < 2) return;
     size_t n = points.size();
     size_t segments = closed ? n : n - 1;
-    std::vector<Vertex> v;
+    std::vector<Vertex>& v = Scratch();
     auto normalAt = [&](size_t i) {
         Vec2 d = (points[(i + 1) % n] - points[i]).Normalized();
         return Vec2{-d.y, d.x};
@@ -367,11 +460,12 @@ void Painter::DrawTexture(const Texture& texture, const Rect& dst, Color tint, c
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     // Texture rows run from the top, so the rectangle's top edge takes v0.
-    std::vector<Vertex> v = {
+    std::vector<Vertex>& v = Scratch();
+    v.assign({
         {{dst.x, dst.y}, tint, {u0, v1}},      {{dst.xMax(), dst.y}, tint, {u1, v1}},
         {{dst.xMax(), dst.yMax()}, tint, {u1, v0}}, {{dst.x, dst.y}, tint, {u0, v1}},
         {{dst.xMax(), dst.yMax()}, tint, {u1, v0}}, {{dst.x, dst.yMax()}, tint, {u0, v0}},
-    };
+    });
     Emit(v, &texture);
 }
 

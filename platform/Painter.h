@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,70 @@ public:
     virtual void Triangles(const std::vector<Vertex>& vertices, const Texture* texture) = 0;
     /// Restricts drawing to the rectangle; null clears the restriction.
     virtual void SetClip(const Rect* clip) = 0;
+    /// The calls up to the next mark draw one item of a scene (the background,
+    /// a renderer, an interface graphic), for targets that keep parts.
+    virtual void BeginItem(uint64_t id) {}
+    /// Starts a frame's picture on black, bars and all (a frame drawn whole
+    /// starts with it; one that starts with a kept picture has no need).
+    virtual void Clear() {}
+    /// For targets that can keep a whole picture between frames: draws the
+    /// kept picture over everything, first made by paint on a cleared canvas
+    /// when remake is set or nothing is kept at this size. drawnOver bounds
+    /// (canvas units) all that the frame then draws on top. False when it
+    /// cannot keep one.
+    virtual bool DrawKept(bool remake, const std::function<void(PaintTarget&)>& paint,
+                          const std::vector<Rect>& drawnOver) {
+        return false;
+    }
+};
+
+/// A target that keeps the calls made on it, item by item, to compare with
+/// another frame's and to play into a real target.
+class PaintRecording : public PaintTarget {
+public:
+    explicit PaintRecording(Vec2 size = {}) : size_(size) {}
+    Vec2 size() const override { return size_; }
+    void Triangles(const std::vector<Vertex>& vertices, const Texture* texture) override;
+    void SetClip(const Rect* clip) override;
+    void BeginItem(uint64_t id) override;
+
+    struct Item {
+        uint64_t id;
+        size_t firstCall, endCall;
+        bool clippedAtStart;  // and then to clipAtStart
+        Rect clipAtStart;
+        bool drew;    // any triangles
+        Rect bounds;  // of its triangles, in canvas units
+        /// Frames in a row it drew the same; kept for whoever compares frames.
+        uint32_t steady = 0;
+    };
+    /// Empties the recording for a canvas of this size.
+    void Reset(Vec2 size);
+    /// Closes the last item; call once the scene is recorded.
+    void Finish();
+    const std::vector<Item>& items() const { return items_; }
+    std::vector<Item>& items() { return items_; }
+    /// Whether the item drew exactly what the other recording's item drew.
+    bool SameAs(const Item& mine, const PaintRecording& other, const Item& theirs) const;
+    /// Plays the item into the target, with the clip it started under.
+    void Play(const Item& item, PaintTarget& target) const;
+
+private:
+    struct Call {
+        size_t first = 0, count = 0;  // vertices; no triangles when count is 0
+        const Texture* texture = nullptr;
+        uint64_t textureId = 0;
+        uint32_t textureVersion = 0;
+        bool setsClip = false, clipped = false;
+        Rect clip;
+    };
+    Vec2 size_;
+    std::vector<Vertex> vertices_;
+    std::vector<Call> calls_;
+    std::vector<Item> items_;
+    bool clipped_ = false;
+    Rect clip_;
+    mutable std::vector<Vertex> scratch_;
 };
 
 /// The drawing interface renderers and widgets use. Everything is given in
@@ -165,6 +230,8 @@ public:
     explicit Painter(PaintTarget& target);
 
     Vec2 canvasSize() const { return target_.size(); }
+    /// Marks the start of one item of a scene on the target (see PaintTarget::BeginItem).
+    void BeginItem(uint64_t id) { target_.BeginItem(id); }
 
     // ---- transform ----
     const Affine& transform() const { return transform_; }
@@ -214,6 +281,12 @@ public:
     Vec2 MeasureText(const std::string& utf8, float size, float maxWidth = 0) const;
 
 private:
+    // One buffer for every shape's triangles, emptied for each: shapes are
+    // made one at a time, and a frame makes thousands.
+    std::vector<Vertex>& Scratch() {
+        scratch_.clear();
+        return scratch_;
+    }
     void Emit(std::vector<Vertex>& v, const Texture* texture);
     int SegmentsFor(float radius) const;
     void TextLine(const std::string& line, Vec2 topLeft, float lineHeight, float size, Color color);
@@ -223,6 +296,7 @@ private:
     std::vector<Affine> stack_;
     std::vector<size_t> clipMarks_;
     std::vector<Rect> clips_;
+    std::vector<Vertex> scratch_;
 };
 
 }  // namespace corvana

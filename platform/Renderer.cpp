@@ -106,10 +106,12 @@ std::vector<Renderer*> SortedRenderers(Engine& engine) {
 void RenderScene(Engine& engine, Painter& painter) {
     Vec2 canvas = painter.canvasSize();
     if (Camera* cam = Camera::main()) {
+        painter.BeginItem(cam->Id());
         painter.SetTransform(Affine::Identity());
         painter.FillRect({0, 0, canvas.x, canvas.y}, cam->backgroundColor);
         Affine view = cam->WorldToScreenMatrix();
         for (Renderer* r : SortedRenderers(engine)) {
+            painter.BeginItem(r->Id());
             const Transform& t = r->gameObject().transform();
             painter.SetTransform(view * Affine::TRS(t.position(), t.rotation(), t.lossyScale()));
             r->Draw(painter, *cam);
@@ -117,6 +119,103 @@ void RenderScene(Engine& engine, Painter& painter) {
     }
     painter.SetTransform(Affine::Identity());
     DrawCanvases(engine, painter);
+}
+
+namespace {
+constexpr uint32_t kSteadyFrames = 10;
+
+// Whether two items' pixels may meet: their bounds grown by a pixel or two
+// (rasterising rounds outward) overlap.
+bool MayMeet(const Rect& a, const Rect& b) {
+    constexpr float kMargin = 2;
+    return a.x - kMargin < b.xMax() && b.x - kMargin < a.xMax() && a.y - kMargin < b.yMax() &&
+           b.y - kMargin < a.yMax();
+}
+}  // namespace
+
+void SceneLayers::Render(Engine& engine, PaintTarget& target) {
+    PaintRecording& now = frames_[current_];
+    const PaintRecording& before = frames_[1 - current_];
+    current_ = 1 - current_;
+    now.Reset(target.size());
+    {
+        Painter painter(now);
+        RenderScene(engine, painter);
+    }
+    now.Finish();
+
+    // An item may be in the kept picture when it drew the same as the frame
+    // before and no item drawn each frame comes before it where it draws:
+    // then drawing it first, under those, changes no pixel. To join, it must
+    // have stayed the same a while, so that things which only pause now and
+    // then do not have the picture made again and again.
+    kept_.clear();
+    redrawn_.clear();
+    redrawnBounds_.clear();
+    auto& items = now.items();
+    const auto& previous = before.items();
+    size_t hint = 0, nextKept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PaintRecording::Item& item = items[i];
+        // Items mostly come in the same order as last frame: look there first.
+        const PaintRecording::Item* last = nullptr;
+        if (hint < previous.size() && previous[hint].id == item.id) {
+            last = &previous[hint];
+        } else {
+            for (size_t j = 0; j < previous.size(); ++j)
+                if (previous[j].id == item.id) {
+                    last = &previous[j];
+                    hint = j;
+                    break;
+                }
+        }
+        if (last) ++hint;
+        const bool same = last && now.SameAs(item, before, *last);
+        items[i].steady = same ? last->steady + 1 : 0;
+        // The kept items come in scene order too; one reordered only waits to join again.
+        const bool wasKept = nextKept < keptIds_.size() && keptIds_[nextKept] == item.id;
+        if (wasKept) ++nextKept;
+        bool keep = same && (wasKept || item.steady >= kSteadyFrames);
+        if (keep && item.drew)
+            for (const Rect& r : redrawnBounds_)
+                if (MayMeet(r, item.bounds)) {
+                    keep = false;
+                    break;
+                }
+        if (keep) {
+            kept_.push_back(i);
+        } else {
+            redrawn_.push_back(i);
+            if (item.drew) redrawnBounds_.push_back(item.bounds);
+        }
+    }
+
+    bool drewKept = false;
+    if (!kept_.empty()) {
+        bool sameSet = kept_.size() == keptIds_.size();
+        for (size_t k = 0; sameSet && k < kept_.size(); ++k) sameSet = items[kept_[k]].id == keptIds_[k];
+        bool madeNow = false;
+        drewKept = target.DrawKept(
+            !sameSet,
+            [&](PaintTarget& into) {
+                for (size_t i : kept_) now.Play(items[i], into);
+                into.SetClip(nullptr);
+                madeNow = true;
+            },
+            redrawnBounds_);
+        if (drewKept && madeNow) {
+            keptIds_.clear();
+            for (size_t i : kept_) keptIds_.push_back(items[i].id);
+        }
+    }
+    if (!drewKept) {
+        keptIds_.clear();
+        target.Clear();
+        for (const auto& item : items) now.Play(item, target);
+    } else {
+        for (size_t i : redrawn_) now.Play(items[i], target);
+    }
+    target.SetClip(nullptr);
 }
 
 }  // namespace corvana

@@ -77,7 +77,28 @@ public:
 /// Renderers in draw order: (sortingLayer, sortingOrder, creation order).
 std::vector<Renderer*> SortedRenderers(Engine& engine);
 /// The whole picture of a frame: the main camera's background, every active
-/// renderer through it, then the interface canvases on top.
+/// renderer through it, then the interface canvases on top. Each of these
+/// items is marked on the painter (Painter::BeginItem).
 void RenderScene(Engine& engine, Painter& painter);
+
+/// RenderScene that keeps the unchanging part of the picture: items that drew
+/// exactly what they drew the frame before, and that nothing drawn before
+/// them and redrawn reaches, go into one kept picture, made again only when
+/// that set or anything in it changes (a repainted arena, say); the rest is
+/// drawn over it each frame in the scene's order. The picture comes out the
+/// same as drawing everything.
+class SceneLayers {
+public:
+    /// Draws the frame onto target (which keeps the picture, or else gets
+    /// cleared and everything drawn on it).
+    void Render(Engine& engine, PaintTarget& target);
+
+private:
+    PaintRecording frames_[2];
+    int current_ = 0;
+    std::vector<uint64_t> keptIds_;  // the items in the kept picture, in order
+    std::vector<size_t> kept_, redrawn_;
+    std::vector<Rect> redrawnBounds_;
+};
 
 }  // namespace corvana

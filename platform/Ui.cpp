@@ -657,6 +657,7 @@ void DrawCanvases(Engine& engine, Painter& painter) {
         for (const Node& n : nodes) {
             for (Graphic* g : n.obj->GetComponents<Graphic>()) {
                 if (!g->enabled()) continue;
+                painter.BeginItem(g->Id());
                 if (n.hasClip) {
                     painter.SetTransform(Affine::Identity());
                     painter.PushClip(n.clip);

@@ -32,7 +32,7 @@ SDL_Color ToSdl(Color c) {
 class SdlTarget : public PaintTarget {
 public:
     SdlTarget(SDL_Renderer* r, Vec2 logical) : renderer_(r), logical_(logical) {}
-    ~SdlTarget() override { Clear(); }
+    ~SdlTarget() override { Release(); }
 
     Vec2 size() const override { return logical_; }
 
@@ -40,11 +40,21 @@ public:
         SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
         if (texture && !tex) return;
         verts_.resize(vertices.size());
+        bool opaque = true;
         for (size_t i = 0; i < vertices.size(); ++i) {
             const Vertex& v = vertices[i];
             verts_[i].position = {v.position.x, logical_.y - v.position.y};
             verts_[i].color = ToSdl(v.color);
             verts_[i].tex_coord = {v.uv.x, v.uv.y};
+            opaque = opaque && verts_[i].color.a == 255;
+        }
+        // Blending an opaque colour gives the colour itself, but the software
+        // renderer blends each triangle through a scratch picture of its
+        // bounds; writing opaque flat triangles straight is the same pixels.
+        const SDL_BlendMode mode = opaque && !tex ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != blendMode_) {
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+            blendMode_ = mode;
         }
         if (SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), nullptr, 0) != 0 && !warned_) {
             warned_ = true;  // once: the same failure would repeat every frame
@@ -76,9 +86,84 @@ public:
         }
     }
 
-    void Clear() {
+    void Release() {
         for (auto& [id, e] : cache_) SDL_DestroyTexture(e.texture);
         cache_.clear();
+        if (kept_) SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+
+    void Clear() override {
+        holdsKept_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+
+    /// Only an output that keeps its pixels from frame to frame (not a
+    /// window's swapped buffers) may have just the parts drawn over last
+    /// frame put back from the kept picture.
+    void SetRestoresOnlyDrawnOver(bool on) { restoreDrawnOver_ = on; }
+
+    // The kept picture is a target texture the size of the output, drawn with
+    // the same logical size, scale and letterbox as the output itself, and
+    // copied onto the output pixel for pixel.
+    bool DrawKept(bool remake, const std::function<void(PaintTarget&)>& paint,
+                  const std::vector<Rect>& drawnOver) override {
+        int ow = 0, oh = 0;
+        if (!SDL_RenderTargetSupported(renderer_) || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 ||
+            oh <= 0)
+            return false;
+        if (!kept_ || keptW_ != ow || keptH_ != oh) {
+            if (kept_) SDL_DestroyTexture(kept_);
+            kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, ow, oh);
+            if (!kept_) {
+                if (!keptWarned_) Log::Write("Video: SDL_CreateTexture (target) failed: ", SDL_GetError());
+                keptWarned_ = true;
+                return false;
+            }
+            SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+            keptW_ = ow;
+            keptH_ = oh;
+            remake = true;
+        }
+        const int lw = int(logical_.x), lh = int(logical_.y);
+        if (remake) {
+            if (SDL_SetRenderTarget(renderer_, kept_) != 0) {
+                Log::Write("Video: SDL_SetRenderTarget failed: ", SDL_GetError());
+                SDL_DestroyTexture(kept_);
+                kept_ = nullptr;
+                return false;
+            }
+            SDL_RenderSetLogicalSize(renderer_, lw, lh);
+            Clear();
+            paint(*this);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+        }
+        SDL_RenderSetLogicalSize(renderer_, 0, 0);  // also scale 1 and the whole output
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (remake || !restoreDrawnOver_ || !holdsKept_) {
+            SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        } else {
+            // The output still holds the kept picture but where last frame drew over it.
+            for (const SDL_Rect& r : dirty_) SDL_RenderCopy(renderer_, kept_, &r, &r);
+        }
+        SDL_RenderSetLogicalSize(renderer_, lw, lh);
+        holdsKept_ = true;
+        dirty_.clear();
+        const float scale = std::min(float(ow) / logical_.x, float(oh) / logical_.y);
+        const float x0 = (float(ow) - logical_.x * scale) / 2, y0 = (float(oh) - logical_.y * scale) / 2;
+        for (const Rect& b : drawnOver) {
+            // Output pixels, grown well past any rounding of the rasteriser.
+            constexpr int kMargin = 4;
+            const int left = std::max(0, int(std::floor(x0 + b.x * scale)) - kMargin);
+            const int right = std::min(ow, int(std::ceil(x0 + b.xMax() * scale)) + kMargin);
+            const int top = std::max(0, int(std::floor(y0 + (logical_.y - b.yMax()) * scale)) - kMargin);
+            const int bottom = std::min(oh, int(std::ceil(y0 + (logical_.y - b.y) * scale)) + kMargin);
+            if (right > left && bottom > top) dirty_.push_back({left, top, right - left, bottom - top});
+        }
+        return true;
     }
 
 private:
@@ -127,6 +212,13 @@ private:
     std::unordered_map<uint64_t, Entry> cache_;
     std::vector<SDL_Vertex> verts_;
     bool warned_ = false;
+    SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;  // as set up
+    SDL_Texture* kept_ = nullptr;
+    int keptW_ = 0, keptH_ = 0;
+    bool keptWarned_ = false;
+    bool restoreDrawnOver_ = false;
+    bool holdsKept_ = false;      // the output is the kept picture but for dirty_
+    std::vector<SDL_Rect> dirty_;  // output pixels drawn over the kept picture last frame
 };
 
 // What the window and the offscreen target share: a renderer drawing the
@@ -198,11 +290,7 @@ protected:
         if (!renderer_) return;
         engine.input().SetScreenSize(int(logical_.x), int(logical_.y));
         target_->Sweep();
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        Painter painter(*target_);
-        RenderScene(engine, painter);
+        layers_.Render(engine, *target_);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
 
@@ -211,13 +299,17 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     Vec2 logical_{1920, 1080};
     std::unique_ptr<SdlTarget> target_;
+    SceneLayers layers_;
     Engine* lastEngine_ = nullptr;
     bool needsRedrawToRead_ = false;  // a presented back buffer cannot be read back
 };
 
 class OffscreenVideo : public SdlVideoBase {
 public:
-    OffscreenVideo(SDL_Surface* surface, SDL_Renderer* r, Vec2 logical) : surface_(surface) { Setup(r, logical); }
+    OffscreenVideo(SDL_Surface* surface, SDL_Renderer* r, Vec2 logical) : surface_(surface) {
+        Setup(r, logical);
+        target_->SetRestoresOnlyDrawnOver(true);  // one surface, never swapped
+    }
     ~OffscreenVideo() override {
         Teardown();
         SDL_FreeSurface(surface_);

@@ -158,6 +158,33 @@ TEST_F(Scene, CodeMadeTextureAndFillAmount) {
 
 namespace {
 
+// The picture as a renderer with no history draws it: everything, directly.
+PixelBuffer FreshPicture(Engine& engine, int w, int h) {
+    auto fresh = CreateOffscreenRenderer(w, h);
+    fresh->Render(engine);
+    PixelBuffer out;
+    fresh->ReadPixels(out);
+    return out;
+}
+
+// Still shapes are kept in one picture while a moving one passes over the
+// one drawn under it and under the one drawn over it: every frame must match
+// drawing everything in order, including while translucent shapes overlap.
+TEST_F(Scene, KeptPictureMatchesDrawingEverythingAroundAMovingShape) {
+    Shape({-2, 0}, Shape::Rect, {4, 3}, Color::RGB(200, 40, 40), 0);
+    ShapeRenderer& mover = Shape({-6, 0}, Shape::Circle, {2, 2}, Color{0.2f, 0.9f, 0.2f, 0.6f}, 1);
+    Shape({1, 0.5f}, Shape::Rect, {3, 1}, Color{0.1f, 0.3f, 1, 0.5f}, 2);  // over the mover's path
+    Shape({6, 3}, Shape::RoundedRect, {2, 1}, Color::RGB(250, 250, 0), 3);  // far from it
+    for (int frame = 0; frame < 60; ++frame) {
+        // Still for a while, so the picture is kept, then across both rectangles.
+        if (frame >= 20) mover.transform().SetPosition({-6 + 0.3f * static_cast<float>(frame - 20), 0});
+        engine.Frame(1.f / 60.f);
+        PixelBuffer kept;
+        ASSERT_TRUE(engine.video()->ReadPixels(kept));
+        ASSERT_TRUE(kept.pixels == FreshPicture(engine, kW, kH).pixels) << "frame " << frame;
+    }
+}
+
 TEST(FontWrap, ChineseBreaksAnywhereLatinWordsStayWhole) {
     Font& font = Font::Default();
     ASSERT_TRUE(font.available());
