@@ -138,7 +138,15 @@ TEST(ReplayBox, ResultsScreenOpensOnTheReplayAfterAWin) {
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->recordedRenderTextures.size(), 8u);
     ASSERT_TRUE(ui.Click("保存GIF")) << ui.lastError();
-    ASSERT_TRUE(ui.StepUntil([&] { return replay->calledSaveGifCompleted; }, 2000)) << replay->savingGifResult->text;
+    // The encoder works on its own thread: give it wall time, not just frames,
+    // which a busy machine may run far faster than the thread gets scheduled.
+    ASSERT_TRUE(ui.StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return replay->calledSaveGifCompleted;
+        },
+        5000))
+        << replay->savingGifResult->text;
     EXPECT_TRUE(GifEncoder::Read(ReplayCamera::gifFilePath).has_value());
     ASSERT_TRUE(ui.Click("ReplayContinueButton")) << ui.lastError();
     ui.Frames(2);
