@@ -284,6 +284,7 @@ CharacterLook::CharacterLook() {
 }
 
 Vec2 CharacterRig::FrontHand() const { return Solve(pose_).frontHand; }
+Vec2 CharacterRig::FrontHandOf(const CharacterPose& pose) { return Solve(pose).frontHand; }
 
 void CharacterRig::DrawFigure(Painter& p, const CharacterLook& look, const CharacterPose& pose, float headScale,
                               bool flipped, Color tint) {

@@ -68,6 +68,8 @@ public:
     const CharacterPose& pose() const { return pose_; }
     /// Where the front hand is, in the rig's unflipped local units.
     Vec2 FrontHand() const;
+    /// The same for any pose.
+    static Vec2 FrontHandOf(const CharacterPose& pose);
 
     /// Draws a figure in a pose, facing right (left when flipped), with the
     /// painter in the figure's units (feet at kFeetY): the court's characters
