@@ -233,8 +233,9 @@ Sprite MakeFace(int style, int headShape) {
 
 // The crop every style starts from: over the top and down the back, clear of the face.
 float Cap(Vec2 p, float radius) {
-    const bool over = p.y > 0.33f + 0.16f * p.x || (p.x < -0.26f && p.y > -0.32f);
-    return over ? Circle(p, {0, 0.02f}, radius) : 1.f;
+    const float top = (0.33f + 0.16f * p.x - p.y) / 1.0127f;
+    const float back = Ellipse(p, {-0.44f, 0.06f}, {0.3f, 0.5f});
+    return I(Circle(p, {0, 0.02f}, radius), U(top, back));
 }
 float Fringe(Vec2 p) { return Segment(p, {-0.05f, 0.6f}, {0.46f, 0.36f}, 0.1f); }
 
@@ -263,8 +264,8 @@ Sprite MakeMaleHair(int style) {
         case 2: return HairSprite([](Vec2 p) { return U(Cap(p, 0.64f), Box(p, {-0.04f, 0.6f}, {0.5f, 0.2f}, 0.05f)); });
         case 3:
             return HairSprite([](Vec2 p) {
-                const bool face = p.x > 0.1f && p.y < 0.38f;
-                return face || p.y < -0.42f ? 1.f : Circle(p, {-0.12f, 0.24f}, 0.8f);
+                const float face = I(0.1f - p.x, p.y - 0.38f);
+                return Cut(I(Circle(p, {-0.12f, 0.24f}, 0.8f), -0.42f - p.y), face);
             });
         case 4:
             return HairSprite([](Vec2 p) {
@@ -279,10 +280,10 @@ Sprite MakeMaleHair(int style) {
         case 7:
             return HairSprite([=](Vec2 p) { return U(Cap(p, 0.615f), circlesOnTop(p, 0.13f, 0.66f, 45, 175, 13)); });
         case 8:
+            // Rows of braids running back over the head.
             return HairSprite([](Vec2 p) {
-                // Rows of braids running back over the head.
-                float rows = std::fabs(std::sin((p.y * 0.8f - p.x * 0.25f) * 22));
-                return rows < 0.25f ? 1.f : Cap(p, 0.635f);
+                const float rows = std::fabs(std::sin((p.y * 0.8f - p.x * 0.25f) * 22)) - 0.3f;
+                return I(Cap(p, 0.635f), -rows * 0.05f);
             });
         case 9: return HairSprite([](Vec2 p) { return U(Cap(p, 0.64f), Box(p, {-0.06f, 0.66f}, {0.48f, 0.32f}, 0.12f)); });
         default: return HairSprite([](Vec2 p) { return Cap(p, 0.645f); });
@@ -294,12 +295,12 @@ Sprite MakeFemaleHair(int style) {
         case 1: return HairSprite([](Vec2 p) { return U(U(Cap(p, 0.645f), Fringe(p)), Circle(p, {-0.36f, 0.58f}, 0.24f)); });
         case 2:
             return HairSprite([](Vec2 p) {
-                const float curtain = p.x < -0.08f && p.y > -0.72f ? Circle(p, {-0.05f, -0.05f}, 0.72f) : 1.f;
+                const float curtain = I(I(Circle(p, {-0.05f, -0.05f}, 0.72f), p.x + 0.08f), -0.72f - p.y);
                 return U(U(Cap(p, 0.66f), Fringe(p)), curtain);
             });
         case 3:
             return HairSprite([](Vec2 p) {
-                const float back = p.x < 0.02f && p.y > -0.46f ? Circle(p, {-0.02f, 0.0f}, 0.7f) : 1.f;
+                const float back = I(I(Circle(p, {-0.02f, 0.0f}, 0.7f), p.x - 0.02f), -0.46f - p.y);
                 return U(U(Cap(p, 0.66f), Fringe(p)), back);
             });
         case 5:
