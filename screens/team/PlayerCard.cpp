@@ -120,8 +120,10 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
                 Image& s = CreateUiObject(engine, row == 0 ? "StarEven" : "StarOdd", &items).AddComponent<Image>();
                 s.raycastTarget = false;
                 s.preserveAspect = true;
-                // Both rows start at the left edge; the odd row sits half a star in.
-                Place(s.gameObject(), {0, 1}, {rightX + star / 2 + (row == 1 ? star * 0.5f : 0) + i * (star + 6), y - star / 2},
+                // Both rows start at the left edge (centred under the name on a card
+                // without stats); the odd row sits half a star in.
+                const float rowX = parts.stats ? rightX : size.x / 2 - 2.5f * (star + 6);
+                Place(s.gameObject(), {0, 1}, {rowX + star / 2 + (row == 1 ? star * 0.5f : 0) + i * (star + 6), y - star / 2},
                       {star, star});
                 Hide(s.gameObject());
                 icons.push_back(&s);

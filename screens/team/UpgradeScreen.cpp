@@ -466,7 +466,7 @@ void BuildUpgradeScreen(Engine& engine, GameObject& panel) {
     const float left = kSafeMargin + cardSize.x + kGap;
     const float width = kCanvasWidth - kSafeMargin - left;
     Image& grid = Panel(engine, obj, "Grid");
-    const float gridH = 560;
+    const float gridH = 580;
     Place(grid.gameObject(), {0, 1}, {left + width / 2, -24 - gridH / 2}, {width, gridH});
     GameObject& g = grid.gameObject();
     Text& kelvoCaption = Label(engine, g, "KelvoCaption", "总评", TextSize::Body, kTextSecondary);
@@ -478,7 +478,7 @@ void BuildUpgradeScreen(Engine& engine, GameObject& panel) {
     screen.kelvoValue = &kelvo;
 
     const float labelW = 250, cellGap = 12;
-    const float cellW = (width - 40 - labelW - 4 * cellGap - 24) / 5, cellH = 100;
+    const float cellW = (width - 40 - labelW - 4 * cellGap - 24) / 5, cellH = 96;
     const float top = -108;
     for (int d = 0; d < UpgradeScreen::NUM_LEVELS; ++d) {
         // The column of the lowest level is marked over the grid.
