@@ -333,6 +333,15 @@ TEST_F(UpgradeRules, ShortCashForATimedLevelIsPaidInGoldOnceAndTheFullPlayerEnds
     EXPECT_EQ(Currency::GetCurrentCash(), 0);
     EXPECT_TRUE(player->IsStatBeingUpgraded(2));
 
+    // Cash that came in while the box was open buys the level without gold.
+    screen->SelectUpgrade(3);
+    EXPECT_FALSE(screen->BuyUpgrade(false, false));
+    PlayerPrefs::SetInt("CASH", 2000);
+    Click("ExchangeButton");
+    EXPECT_EQ(Currency::GetCurrentGold(), gold - 2);
+    EXPECT_EQ(Currency::GetCurrentCash(), 2000 - 1950);
+    EXPECT_TRUE(player->IsStatBeingUpgraded(3));
+
     for (const char* key : {"PLAYER_SPEED_3", "PLAYER_JUMP_3", "PLAYER_SHOOTING_3", "PLAYER_DEFENSE_3"}) {
         PlayerPrefs::SetInt(key, 5);
         PlayerPrefs::SetInt(std::string(key) + "_UPGRADE_TS", 0);
