@@ -357,9 +357,12 @@ void Props(Engine& e, GameObject& root, const ArenaBackground& b) {
         case Backdrop::Beach: prop = [near](Painter& p, float h) { Palm(p, {0, 0}, h, near); }; break;
         case Backdrop::Desert: prop = [near](Painter& p, float h) { Cactus(p, {0, 0}, h * 0.6f, Shade(near, 0.7f)); }; break;
         case Backdrop::Park:
-        case Backdrop::Playground:
         case Backdrop::Farm:
             prop = [near](Painter& p, float h) { Tree(p, {0, 0}, h, Color::RGB(95, 70, 45), Shade(near, 0.85f)); };
+            break;
+        case Backdrop::Playground:
+            // The playground's near colour is its fence: its trees are leafy green.
+            prop = [](Painter& p, float h) { Tree(p, {0, 0}, h, Color::RGB(95, 70, 45), Color::RGB(76, 140, 70)); };
             break;
         case Backdrop::Mountains: prop = [near](Painter& p, float h) { Pine(p, {0, 0}, h, Shade(near, 0.7f), false); }; break;
         default: return;
