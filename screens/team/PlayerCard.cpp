@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Ui.h"
+#include "screens/menu/LockedButton.h"
 #include "screens/team/CustomItemDisplay.h"
 #include "screens/team/PlayerDetails.h"
 #include "screens/team/PlayerFigure.h"
@@ -240,19 +241,11 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
         fresh.SetActive(false);
 
         // The lock covers the buy buttons while the team's level is too low.
-        GameObject& lock = CreateUiObject(engine, "LockedButton", &items);
-        Place(lock, {0, 0}, {slot[0], slotY}, {bs.x + 8, bs.y + 8});
-        Image& lockBg = lock.AddComponent<Image>();
-        lockBg.color = Color{0.05f, 0.08f, 0.16f, 0.9f};
-        lockBg.cornerRadius = kButtonRadius;
-        Image& pad = IconImage(engine, lock, "Padlock", Icon::Padlock, 52);
-        Place(pad.gameObject(), {0, 0.5f}, {46, 0}, {52, 52});
-        Text& lockText = Label(engine, lock, "Text", "", TextSize::Caption, kText, true);
-        lockText.GetComponent<RectTransform>()->Stretch(80, 8, 12, 8);
-        details.lockedButton = &lock;
-        details.lockedButtonText = &lockText;
+        GameObject& lockSlot = CreateUiObject(engine, "LockSlot", &items);
+        place(lockSlot, 0);
+        details.lockedButton = &AddLockOverlay(engine, lockSlot, "", LockRule{});
         for (GameObject* o : {buy.object, buyCash.object, activate.object, &active, upgrade.object, deal.object,
-                              customize.object, &lock})
+                              customize.object})
             Hide(*o);
     }
 

@@ -12,7 +12,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
 #include "screens/economy/CurrencyExchangeBox.h"
-#include "online/SdkController.h"
+#include "screens/menu/LockedButton.h"
 #include "screens/team/PlayerFigure.h"
 #include "sound/GameSounds.h"
 #include "state/SessionVars.h"
@@ -186,7 +186,7 @@ void PlayerDetails::FillPlayer(int num) {
     for (auto* o : {&buyButton, &viewDealButton, &buyButtonCash, &customizeButton, &upgradeButton, &activateButton,
                     &sellButton, &activeLabel})
         Show(*o, false);
-    Show(lockedButton, false);
+    if (LockedButton* lock = lockedButton.Get()) lock->gameObject().SetActive(false);
     if (active == p.num) {
         Show(upgradeButton, true);
         Show(activeLabel, true);
@@ -196,13 +196,10 @@ void PlayerDetails::FillPlayer(int num) {
         Show(activateButton, true);
         Show(customizeButton, true);
     } else {
-        if (GameObject* lock = lockedButton.Get()) {
-            const int level = p.reqXP > 0 ? Currency::GetXpLevelForXp(p.reqXP) : 0;
-            // Developers and the channel builds that open every lock play without it.
-            const bool open = PlayerPrefs::GetInt("DEVMODE") == 1 || SdkController::GetchannelType(channelType::common) ||
-                              SdkController::GetchannelType(channelType::sucai);
-            lock->SetActive(!open && Currency::GetCurrentXpLevel() < level);
-            if (Text* t = lockedButtonText.Get()) t->SetText("球队" + std::to_string(level) + "级解锁");
+        if (LockedButton* lock = lockedButton.Get()) {
+            lock->minXP = p.reqXP;
+            // It hides itself again when the team's level is high enough.
+            lock->gameObject().SetActive(true);
         }
         Show(p.goldPrice < 0 ? buyButtonCash : buyButton, true);
         viewDealIndex = -1;

@@ -14,6 +14,7 @@ class CharacterSprites;
 class CurrencyExchangeBox;
 class CustomItems;
 class GameSounds;
+class LockedButton;
 class Player;
 class PlayerFigure;
 class Players;
@@ -61,8 +62,7 @@ public:
     int viewDealIndex = -1;
     Ref<GameObject> upgradeButton, activateButton, sellButton, activeLabel;
     /// Covers the buy buttons until the team's level reaches the player's required XP.
-    Ref<GameObject> lockedButton;
-    Ref<Text> lockedButtonText;
+    Ref<LockedButton> lockedButton;
     Ref<GameObject> customizeButton;
     Ref<Text> price, priceCash;
     Ref<PlayerStatsDisplay> playerStatsDisplay;

@@ -7,6 +7,7 @@
 #include "online/AchievementsManager.h"
 #include "platform/AnalyticsSink.h"
 #include "screens/economy/CurrencyExchangeBox.h"
+#include "screens/menu/LockedButton.h"
 #include "screens/menu/TopNavBar.h"
 #include "screens/team/CustomItemDisplay.h"
 #include "screens/team/PlayerDetails.h"
@@ -180,8 +181,9 @@ TEST_F(TeamScreens, TheCardShowsStarsAndTheButtonsThatFitThePlayer) {
         EXPECT_FALSE(visible(card.upgradeButton)) << p.num;
     }
     // 比利 needs 16500 XP (level 34): the lock covers his price.
-    EXPECT_TRUE(visible(card.lockedButton));
-    EXPECT_EQ(card.lockedButtonText->text, "球队34级解锁");
+    ASSERT_TRUE(card.lockedButton);
+    EXPECT_TRUE(card.lockedButton->gameObject().activeSelf());
+    EXPECT_EQ(card.lockedButton->msgText->text, "球队34级解锁");
     EXPECT_FALSE(ui().CanClick("BuyButtonCash"));
 
     // Owned but without a win yet: activate and customise, no upgrade.
