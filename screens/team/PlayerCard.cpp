@@ -257,9 +257,10 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
     return details;
 }
 
-GameObject& MakeHintArrow(Engine& engine, GameObject& parent, const std::string& name, Vec2 pos, float angle) {
+GameObject& MakeHintArrow(Engine& engine, GameObject& parent, const std::string& name, Vec2 pos, float angle,
+                          Vec2 size) {
     GameObject& obj = CreateUiObject(engine, name, &parent);
-    Place(obj, {0.5f, 0.5f}, pos, {96, 120});
+    Place(obj, {0.5f, 0.5f}, pos, size);
     obj.transform().SetLocalRotation(angle);
     Image& img = obj.AddComponent<Image>();
     img.raycastTarget = false;

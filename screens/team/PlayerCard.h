@@ -28,6 +28,6 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
 
 /// A bobbing arrow that points down at what a new player should press next.
 GameObject& MakeHintArrow(Engine& engine, GameObject& parent, const std::string& name, Vec2 pos,
-                          float angleDegrees = 0);
+                          float angleDegrees = 0, Vec2 size = {96, 120});
 
 }  // namespace corvana

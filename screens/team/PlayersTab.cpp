@@ -72,11 +72,11 @@ void BuildPlayersTab(Engine& engine, GameObject& panel) {
         auto& preview = c.AddComponent<CategoryPreview>();
         preview.backups = e.backups;
         preview.female = e.female;
-        HeadVisual& head = MakeUiHead(engine, c, "Head", 240);
-        Place(head.gameObject(), {0.5f, 1}, {0, -236}, {240, 240});
+        HeadVisual& head = MakeUiHead(engine, c, "Head", 200);
+        Place(head.gameObject(), {0.5f, 1}, {0, -216}, {200, 200});
         preview.head = &head;
         Text& owned = Label(engine, c, "Owned", "", TextSize::Caption, kTextSecondary);
-        Place(owned.gameObject(), {0.5f, 1}, {0, -386}, {cardSize.x - 40, 40});
+        Place(owned.gameObject(), {0.5f, 1}, {0, -336}, {cardSize.x - 40, 40});
         preview.owned = &owned;
         ThemedButton open = PrimaryButton(engine, c, e.name + std::string("Button"), "查看", {300, 120});
         Place(*open.object, {0.5f, 0}, {0, 92}, {300, 120});
@@ -102,9 +102,10 @@ void BuildPlayersTab(Engine& engine, GameObject& panel) {
         categories.femaleLocks.push_back(&lock);
     }
     // Just over the entries' buttons.
-    const float arrowY = 24 + 92 + 60 + 64 - 405;
-    categories.maleHintArrow = &MakeHintArrow(engine, root, "MaleHintArrow", {x0, arrowY});
-    categories.femaleHintArrow = &MakeHintArrow(engine, root, "FemaleHintArrow", {x0 + 2 * (cardSize.x + gap), arrowY});
+    const float arrowY = 24 + 92 + 60 + 52 - 405;
+    categories.maleHintArrow = &MakeHintArrow(engine, root, "MaleHintArrow", {x0, arrowY}, 0, {80, 96});
+    categories.femaleHintArrow =
+        &MakeHintArrow(engine, root, "FemaleHintArrow", {x0 + 2 * (cardSize.x + gap), arrowY}, 0, {80, 96});
     // Down at the Tour tab, the last of the bottom bar.
     categories.tourTabHintArrow =
         &MakeHintArrow(engine, root, "TourTabHintArrow", {kCanvasWidth / 2 - kCanvasWidth / 12, -340});
