@@ -1,7 +1,97 @@
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "screens/menu/MenuScreens.h"
+#include "state/TabChanger.h"
+#include "team/TeamDetails.h"
+#include "team/TeamName.h"
+#include "theme/PressButton.h"
+#include "theme/Theme.h"
 
 namespace corvana {
 
-void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) { AddPanelTitle(engine, panel, ScreenTitle(4)); }
+namespace {
+
+using namespace theme;
+
+/// The confirm of the menu's team details: back to the tab the screen was opened over.
+class BackToCurrentTab : public Component {
+public:
+    BackToCurrentTab() {
+        OnMessage("OnClick", [] {
+            if (TabChanger* nav = TabChanger::Find()) nav->SetToTab(TabChanger::currentTabNum);
+        });
+    }
+};
+
+}  // namespace
+
+void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) {
+    Backdrop(engine, panel);
+    Image& card = Panel(engine, panel, "TeamPanel");
+    Place(card.gameObject(), {0.5f, 0.5f}, {0, 0}, {1200, 760});
+    GameObject& c = card.gameObject();
+
+    Text& title = Label(engine, c, "Title", "球队详情", TextSize::Title, kText, true);
+    Place(title.gameObject(), {0.5f, 1}, {0, -70}, {1000, 80});
+    Text& saved = Label(engine, c, "SavedName", "", TextSize::Body, kTextSecondary);
+    Place(saved.gameObject(), {0.5f, 1}, {0, -140}, {1000, 48});
+
+    // The name on offer as the game will show it.
+    GameObject& banner = CreateUiObject(engine, "Banner", &c);
+    Place(banner, {0.5f, 1}, {0, -250}, {1000, 150});
+    Image& bannerBg = banner.AddComponent<Image>();
+    bannerBg.color = kPanelRaised;
+    bannerBg.cornerRadius = kPanelRadius;
+    bannerBg.raycastTarget = false;
+    Image& ball = IconImage(engine, banner, "Ball", Icon::Ball, 100);
+    Place(ball.gameObject(), {0, 0.5f}, {90, 0}, {100, 100});
+    Text& shown = Label(engine, banner, "ShownName", "", TextSize::Title, kGold, true);
+    Place(shown.gameObject(), {0.5f, 0.5f}, {50, 0}, {760, 100});
+
+    GameObject& field = CreateUiObject(engine, "NameInput", &c);
+    Place(field, {0.5f, 0.5f}, {-150, -60}, {760, 120});
+    Image& fieldBg = field.AddComponent<Image>();
+    fieldBg.color = Color{0.02f, 0.05f, 0.12f, 0.9f};
+    fieldBg.cornerRadius = kButtonRadius;
+    fieldBg.outlineColor = kSecondary;
+    fieldBg.outlineWidth = 3;
+    InputField& input = field.AddComponent<InputField>();
+    input.characterLimit = static_cast<int>(TeamName::kMaxCharacters);
+    Text& typed = Label(engine, field, "Text", "", TextSize::Heading);
+    typed.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
+    typed.alignment = TextAnchor::MiddleLeft;
+    Text& hint = Label(engine, field, "Placeholder", "点击输入新队名", TextSize::Body, kTextDisabled);
+    hint.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
+    hint.alignment = TextAnchor::MiddleLeft;
+    input.textComponent = &typed;
+    input.placeholder = &hint;
+
+    ThemedButton random = SecondaryButton(engine, c, "RandomNameButton", "随机", {300, 120});
+    Place(*random.object, {0.5f, 0.5f}, {390, -60}, {300, 120});
+    ThemedButton ok = PrimaryButton(engine, c, "ConfirmNameButton", "确定", {420, 130});
+    Place(*ok.object, {0.5f, 0}, {0, 100}, {420, 130});
+
+    GameObject& back = CreateUiObject(engine, "BackToTab", &c);
+    back.AddComponent<BackToCurrentTab>();
+    GameObject& holder = CreateUiObject(engine, "TeamNameText", &c);
+    Text& offered = holder.AddComponent<Text>();
+    offered.SetEnabled(false);
+
+    TeamDetails& details = c.AddComponent<TeamDetails>();
+    details.onOkButton = &back;
+    details.teamNameText = &offered;
+    details.SetTeamNameText = &saved;
+    details.shownName = &shown;
+    details.inputField = &input;
+    if (GameObject* bar = engine.Find("TopNavBar")) details.topNavBar = bar;
+    Button* confirm = ok.button;
+    input.onValueChanged.AddListener([&details, confirm](const std::string& t) {
+        details.OnTyping(t);
+        confirm->interactable = !TeamName::Clean(t).empty();
+    });
+    input.onEndEdit.AddListener([&details](const std::string& t) { details.SetTeamName(t); });
+    BindClick(*random.button, [&details] { details.OnRandomNamesClick(); }, false);
+    BindClick(*ok.button, [&details] { details.OnOkButtonClick(); });
+}
 
 }  // namespace corvana
