@@ -21,6 +21,8 @@
 #include "match/Tutorial.h"
 #include "sound/VoiceOvers.h"
 #include "mechanics/Ball.h"
+#include "mechanics/BallVisual.h"
+#include "mechanics/Hoop.h"
 #include "mechanics/ComputerAI.h"
 #include "mechanics/GameComputer.h"
 #include "mechanics/PlayerController.h"
@@ -55,11 +57,74 @@ void SetActive(const Ref<GameObject>& o, bool on) {
     if (GameObject* g = o.Get()) g->SetActive(on);
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
+// UTF-8 code points of s, in order (a broken sequence reads byte by byte).
+std::vector<char32_t> CodePoints(const std::string& s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + static_cast<size_t>(n) > s.size()) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        char32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<size_t>(n);
+    }
+    return out;
 }
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Upper case for the letters a team name may use: Latin (with accents),
+// Greek, Cyrillic and full-width Latin; Chinese has no case and stays.
+char32_t UpperLetter(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
+        // Latin Extended-A pairs its capitals and small letters; the run up to
+        // U+0137 and from U+014A pairs even with odd, the run between odd with even.
+        bool small = (c <= 0x137 || c >= 0x14A) ? (c % 2 == 1) : (c % 2 == 0);
+        if (c >= 0x179) small = c % 2 == 0;
+        return small ? c - 1 : c;
+    }
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 0x20;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (c >= 0xFF41 && c <= 0xFF5A) return c - 0x20;
+    return c;
+}
+
+}  // namespace
+
+std::string GameController::UpperCaseName(const std::string& s) {
+    std::string out;
+    for (char32_t c : CodePoints(s)) AppendUtf8(out, UpperLetter(c));
+    return out;
+}
+
+size_t GameController::CharacterCount(const std::string& s) { return CodePoints(s).size(); }
+
+namespace {
 
 std::string BoolText(bool b) { return b ? "True" : "False"; }
 
@@ -161,6 +226,8 @@ void GameController::Start() {
     if (timeoutScreen) timeoutScreen->gameObject().SetActive(false);
     SetActive(halfTime, false);
     for (int i = 0; i < 3; ++i) SetActive(powerupIcons[i], sessionVars && sessionVars->usingPowerups[i]);
+    // A restart in the running scene is for games that count nothing.
+    SetActive(pauseRestartButton, practice || twoPlayerMode);
     if (debugText) debugText->gameObject().SetActive(false);
 
     if (practice) {
@@ -202,9 +269,14 @@ void GameController::Update() {
 }
 
 void GameController::LateUpdate() {
-    // The drawn ball sits on the live ball or on the hand that holds it.
+    // Without its mover the drawn ball sits on the live ball or the hand that holds it.
     GameObject* target = drawnBallTarget_.Get();
-    if (ikBall && target) ikBall->transform().SetPosition(target->transform().position());
+    if (!ikBallMover && ikBall && target) ikBall->transform().SetPosition(target->transform().position());
+}
+
+void GameController::SetBallShadowOffset(float offset) {
+    ballShadowStartingYOffset = offset;
+    if (Shadow* s = ballShadow.Get()) s->startingYOffset = offset;
 }
 
 // ---------------------------------------------------------------- helpers
@@ -277,7 +349,7 @@ GameObject* GameController::MakeBall() {
 }
 
 void GameController::DressBall(GameObject& b) {
-    ballShadowStartingYOffset = 0;
+    SetBallShadowOffset(0);
     DrawnBallFix(b);
     DrawnBallSortingLayer("Player");
 }
@@ -296,6 +368,9 @@ void GameController::ResetPerMatchState() {
         s->player1Score = 0;
         s->player2Score = 0;
     }
+    // Both players start fresh, the starter on the court, from the first half.
+    if (GameRoster* r = gameRoster.Get()) r->ResetForNewMatch();
+    if (TimeoutScreen* t = timeoutScreen.Get()) t->ResetForNewMatch();
 }
 
 int GameController::Player1Score() const { return score ? score->player1Score : 0; }
@@ -310,7 +385,7 @@ Routine GameController::NewGame() {
     }
     const uint64_t match = ++matchSerial_;
     ResetPerMatchState();
-    if (gameNoise) gameNoise->PlayBackgroundCrowd();
+    if (gameNoise) StartRoutine(gameNoise->PlayBackgroundCrowd());
     if (voiceOvers) voiceOvers->Play_HereIsTheTipoff01();
     inTutorial = false;
     timeouts = 3;
@@ -366,7 +441,7 @@ Routine GameController::NewPracticeGame() {
     const uint64_t match = ++matchSerial_;
     ResetPerMatchState();
     inTutorial = false;
-    if (gameNoise) gameNoise->PlayBackgroundCrowd();
+    if (gameNoise) StartRoutine(gameNoise->PlayBackgroundCrowd());
     if (voiceOvers) voiceOvers->Mute();
     if (PlayerController* p2 = enemyPlayerController.Get()) {
         Vec2 pos = p2->transform().position();
@@ -427,7 +502,7 @@ void GameController::NewScrimmageGame() {
     if (gameSounds) gameSounds->Play_select();
     if (voiceOvers) voiceOvers->UnMute();
     if (music) music->FadeOutMusic();
-    if (gameNoise) gameNoise->PlayBackgroundCrowd();
+    if (gameNoise) StartRoutine(gameNoise->PlayBackgroundCrowd());
     if (voiceOvers) voiceOvers->Play_HereIsTheTipoff01();
     if (tutorialGUI) tutorialGUI->gameObject().SetActive(false);
     SetActive(gameControls, true);
@@ -451,7 +526,7 @@ void GameController::NewScrimmageGame() {
     SetUserData("STARTED_SCRIM", 1);
     Stats::NewGame();
     if (p2) p2->gameObject().SetActive(true);
-    SetActive(scoreBoard, true);
+    SetActive(scoreBoard, PlayerPrefs::GetInt("SCOREBOARD_OFF") != 1);
     if (score) score->Reset();
     // The tutorial's last ball may still be in the air; the scrimmage starts clean.
     playingGame = false;
@@ -605,11 +680,11 @@ Routine GameController::NewPlay(bool comingFromTimeout) {
     } else {
         if (voiceOvers) {
             std::string phrase = CommentaryFor(p1Score, p2Score, playToScore, tip.ballToP, tip.ballToP2);
-            if (phrase == "PlayGamePoint") voiceOvers->PlayGamePoint();
+            if (phrase == "PlayGamePoint") StartRoutine(voiceOvers->PlayGamePoint());
             else if (phrase == "Play_CanWinWithABucketHere01") voiceOvers->Play_CanWinWithABucketHere01();
             else if (phrase == "Play_AThreeHereWinsTheGame01") voiceOvers->Play_AThreeHereWinsTheGame01();
-            else if (phrase == "PlayTied") voiceOvers->PlayTied();
-            else if (phrase == "PlayOnePosGame") voiceOvers->PlayOnePosGame();
+            else if (phrase == "PlayTied") StartRoutine(voiceOvers->PlayTied());
+            else if (phrase == "PlayOnePosGame") StartRoutine(voiceOvers->PlayOnePosGame());
         }
         co_await WaitForSeconds(0.25f);
         if (justStartedRecording && !comingFromTimeout) {
@@ -641,7 +716,7 @@ void GameController::LaunchPlay(const TipOff& tip, bool hardForUserToGet) {
             rb->SetAngularVelocity(tip.xDir * 500);
         }
     }
-    if (gameNoise) gameNoise->PlayBgSqueaks();
+    if (gameNoise) StartRoutine(gameNoise->PlayBgSqueaks());
     if (playerController) playerController->OnTipOff(tip.ballToP, tip.ballToP2, tip.extraHighBall, hardForUserToGet);
     if (PlayerTwoActive())
         enemyPlayerController->OnTipOff(tip.ballToP, tip.ballToP2, tip.extraHighBall, hardForUserToGet);
@@ -663,7 +738,7 @@ void GameController::TurnOnRecordingObjects() {
         r->Record();
     }
     ShowObjects(replayObjects, true);
-    std::string team = Upper(PlayerPrefs::GetString("TEAM_NAME"));
+    std::string team = UpperCaseName(PlayerPrefs::GetString("TEAM_NAME"));
     if (sessionVars && sessionVars->goToPractice) {
         if (replayTopText) replayTopText->SetText(team);
         if (tournamentName) tournamentName->gameObject().SetActive(false);
@@ -674,7 +749,7 @@ void GameController::TurnOnRecordingObjects() {
         std::string caption = team + ": 赢得比赛";
         if (replayTopText) {
             replayTopText->SetText(caption);
-            if (caption.size() > 24 && !JxUtils::IsWideScreenDevice(static_cast<float>(Input::screenWidth()),
+            if (CharacterCount(caption) > 24 && !JxUtils::IsWideScreenDevice(static_cast<float>(Input::screenWidth()),
                                                                     static_cast<float>(Input::screenHeight())))
                 replayTopText->fontSize = 70;
         }
@@ -757,7 +832,7 @@ int GameController::BallInBasket(bool isEnemyBasket, int numRimHits, bool wasBlo
     GameVibrations* vib = GameVibrations::Instance();
     bool scorerShot = isEnemyBasket ? !p1ShotBall : p1ShotBall;
     if (shooting3PT && scorerShot) {
-        if (voiceOvers) voiceOvers->PlayMadeThree(numRimHits);
+        if (voiceOvers) StartRoutine(voiceOvers->PlayMadeThree(numRimHits));
         if (vib) vib->PlayMadeThree();
         StartRoutine(BallInBasketComplete(isEnemyBasket, 3));
         return 3;
@@ -769,7 +844,7 @@ int GameController::BallInBasket(bool isEnemyBasket, int numRimHits, bool wasBlo
         if (voiceOvers) voiceOvers->PlayMadeLayup();
         if (vib) vib->PlayMadeLayup();
     } else {
-        if (voiceOvers) voiceOvers->PlayMadeTwo(numRimHits, wasBlocked);
+        if (voiceOvers) StartRoutine(voiceOvers->PlayMadeTwo(numRimHits, wasBlocked));
         if (vib) vib->PlayMadeTwo();
     }
     StartRoutine(BallInBasketComplete(isEnemyBasket, 2));
@@ -792,7 +867,7 @@ Routine GameController::BallInBasketComplete(bool isEnemyBasket, int points) {
         Stats::numPoints += points;
     }
     if (inTutorial) {
-        if (tutorialGUI) tutorialGUI->MadeShot(shootingLayup);
+        if (tutorialGUI) tutorialGUI->StartRoutine(tutorialGUI->MadeShot(shootingLayup));
         if (score) score->StartRoutine(score->AddShot(isEnemyBasket, points));
         co_await WaitForSeconds(0.25f);
         ballTrailOn = false;
@@ -878,8 +953,9 @@ Routine GameController::EnterHalfTime() {
 void GameController::TakeTimeout() {
     if (gameNoise) gameNoise->PauseBgSqueaks();
     if (gameSounds) gameSounds->Play_light_click();
-    if (timeoutButton) timeoutButton->SetHasBall(false);
     bool hasBall = UserHasBall();
+    // A refused timeout leaves the button coloured as the play has it.
+    if (timeoutButton) timeoutButton->SetHasBall(hasBall && timeouts <= 0);
     if (hasBall && timeouts > 0) {
         if (gameSounds) gameSounds->Play_whistle_02();
         showingMsg = true;
@@ -1015,7 +1091,7 @@ Routine GameController::ShowGameOver(bool forfeit) {
 // ---------------------------------------------------------------- possession, swipes, releases
 
 void GameController::PlayerGotBall() {
-    ballShadowStartingYOffset = -0.15f;
+    SetBallShadowOffset(-0.15f);
     if (timeoutButton) timeoutButton->SetHasBall(UserHasBall());
     PlayerController* p1 = playerController.Get();
     PlayerController* p2 = enemyPlayerController.Get();
@@ -1038,13 +1114,14 @@ Routine GameController::ShowReleaseMsg(bool isP2, bool lateRelease) {
     GameObject* g = o.Get();
     if (!g) co_return;
     g->SetActive(true);
-    Vec2 origPos = g->transform().position();
-    Vec2 offset = twoPlayerMode ? Vec2{isP2 ? -0.5f : 0.5f, 0} : Vec2{0, 0.35f};
-    Tween::Move(*g, origPos + offset, 0.35f, Ease::OutSine);
+    // Canvas units: the text slides up (apart in a two-player game) and comes back for the next time.
+    Vec2 origPos = g->transform().localPosition();
+    Vec2 offset = twoPlayerMode ? Vec2{isP2 ? -RELEASE_MSG_SLIDE : RELEASE_MSG_SLIDE, 0} : Vec2{0, RELEASE_MSG_SLIDE};
+    Tween::MoveLocal(*g, origPos + offset, 0.35f, Ease::OutSine);
     co_await WaitForSeconds(2.f);
     if (GameObject* still = o.Get()) {
         Tween::Kill(*still);
-        still->transform().SetPosition(origPos);
+        still->transform().SetLocalPosition(origPos);
         still->SetActive(false);
     }
 }
@@ -1207,9 +1284,24 @@ GameObject* GameController::SpawnBall(Vec2 at) {
     return b;
 }
 
-void GameController::DrawnBallFollow(GameObject& target) { drawnBallTarget_ = &target; }
-void GameController::DrawnBallFix(GameObject& target) { drawnBallTarget_ = &target; }
-void GameController::DrawnBallSortingLayer(const std::string& layer) { ikBallSortingLayer = layer; }
+void GameController::DrawnBallFollow(GameObject& target) {
+    drawnBallTarget_ = &target;
+    if (IkBall* ik = ikBallMover.Get()) ik->FollowTarget(target);
+}
+void GameController::DrawnBallFix(GameObject& target) {
+    drawnBallTarget_ = &target;
+    if (IkBall* ik = ikBallMover.Get()) ik->FixToTarget(target);
+}
+void GameController::DrawnBallSortingLayer(const std::string& layer) {
+    ikBallSortingLayer = layer;
+    if (BallVisual* v = ballVisual.Get()) v->SetSortingLayerName(layer);
+}
+void GameController::DrawnBallFlickerRed() {
+    if (BallVisual* v = ballVisual.Get()) v->FlickerRed();
+}
+void GameController::DrawnBallStopFlicker() {
+    if (BallVisual* v = ballVisual.Get()) v->StopFlicker();
+}
 
 void GameController::PlayCrossesOver() {
     if (voiceOvers) voiceOvers->PlayCrossesOver();
@@ -1219,6 +1311,44 @@ void GameController::PlayPumpFakes() {
 }
 void GameController::PlayShotLayup(bool isUser, float distance, bool dunk) {
     if (voiceOvers) voiceOvers->PlayShotLayup(isUser, distance, dunk);
+}
+Routine GameController::PlayShotThree(bool isUser, bool forTheWin) {
+    return voiceOvers ? voiceOvers->PlayShotThree(isUser, forTheWin) : Routine();
+}
+Routine GameController::PlayShotTwo(bool isUser, float distance, bool forTheWin) {
+    return voiceOvers ? voiceOvers->PlayShotTwo(isUser, distance, forTheWin) : Routine();
+}
+void GameController::VibrateGotBall() {
+    if (GameVibrations* v = GameVibrations::Instance()) v->PlayGotBall();
+}
+void GameController::VibrateBounce(int bounceNum) {
+    if (GameVibrations* v = GameVibrations::Instance()) v->PlayBounce(bounceNum);
+}
+void GameController::VibrateHitHoop() {
+    if (GameVibrations* v = GameVibrations::Instance()) v->PlayHitHoop();
+}
+void GameController::VibrateHitBackBoard() {
+    if (GameVibrations* v = GameVibrations::Instance()) v->PlayHitBackBoard();
+}
+void GameController::PullDownHoop(bool attackedByPlayer2) {
+    if (HoopVisualAnchor* a = hoopAnchors[attackedByPlayer2 ? 1 : 0].Get()) a->PullDownHoop();
+}
+
+// The tutorial's reactions run on the tutorial, so they end with it.
+Routine GameController::TutorialGotBall() {
+    if (Tutorial* t = tutorialGUI.Get(); t && inTutorial) t->StartRoutine(t->GotBall());
+    return {};
+}
+Routine GameController::TutorialJumpBlocked() {
+    if (Tutorial* t = tutorialGUI.Get(); t && inTutorial) t->StartRoutine(t->JumpBlocked());
+    return {};
+}
+Routine GameController::TutorialShotBall() {
+    if (Tutorial* t = tutorialGUI.Get(); t && inTutorial) t->StartRoutine(t->ShotBall());
+    return {};
+}
+void GameController::TutorialEnteredUnderHoop() {
+    if (Tutorial* t = tutorialGUI.Get(); t && inTutorial) t->StartRoutine(t->EnteredUnderHoop());
 }
 
 bool GameController::RosterLowOnHydration() const { return gameRoster && gameRoster->IsLowOnHydration(); }

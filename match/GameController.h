@@ -15,6 +15,7 @@
 
 namespace corvana {
 
+class BallVisual;
 class Fps;
 class GameComputer;
 class GameHintMsg;
@@ -23,10 +24,13 @@ class GameRoster;
 class GameScore;
 class GameSounds;
 class GifRecorder;
+class HoopVisualAnchor;
+class IkBall;
 class Music;
 class PlayerController;
 class ScoreboardTimeouts;
 class SessionVars;
+class Shadow;
 class Text;
 class TimeoutButton;
 class TimeoutScreen;
@@ -46,6 +50,8 @@ public:
     static constexpr float SETUP_WATCHDOG_SECONDS = 6;
     static constexpr float HINT_SECONDS = 6.5f;
     static constexpr const char* BALL_OBJECT_NAME = "Ball(Clone)";
+    /// Canvas units the release message slides.
+    static constexpr float RELEASE_MSG_SLIDE = 40;
 
     // ---- scene references and state (names as the rest of the game reads them) ----
     float seconds = 0;
@@ -78,7 +84,7 @@ public:
     Ref<GameObject> gameControls;
     Ref<GameObject> earlyR, lateR, earlyRP1, earlyRP2, lateRP1, lateRP2;
     Ref<Tutorial> tutorialGUI;
-    Ref<GameObject> pauseButton, pauseSkipButton, pauseQuitButton;
+    Ref<GameObject> pauseButton, pauseSkipButton, pauseQuitButton, pauseRestartButton;
     Ref<GameObject> pauseDialog;
     Ref<TimeoutButton> timeoutButton;
     std::array<Ref<GameObject>, 3> powerupIcons;
@@ -98,7 +104,12 @@ public:
     Ref<GameObject> ball;
     /// The drawn ball; it sits on whatever it is fixed to or follows.
     Ref<GameObject> ikBall;
+    Ref<IkBall> ikBallMover;
+    Ref<BallVisual> ballVisual;
+    Ref<Shadow> ballShadow;
     std::string ikBallSortingLayer;
+    /// The drawn hoops' pivots: the one player 1 attacks, then player 2's.
+    std::array<Ref<HoopVisualAnchor>, 2> hoopAnchors;
     int playToScore = 0;
     int numConsecutiveEarlyReleases = 0;
     bool shooting3PT = false, shootingLayup = false, dunkTriggered = false, p1ShotBall = false;
@@ -208,6 +219,10 @@ public:
     static int TargetFor(Mode mode, bool devMode);
     /// The first half ends at the basket that brings either score to half the target.
     static bool IsHalfWayThroughGame(int currentHalf, int p1, int p2, int target);
+    /// The replay caption's team name: upper case where the script has one.
+    static std::string UpperCaseName(const std::string& name);
+    /// Characters (not bytes) of a UTF-8 text.
+    static size_t CharacterCount(const std::string& text);
     /// The situational commentary of a play's set-up ("" for none).
     static const char* CommentaryFor(int p1, int p2, int target, bool ballToP, bool ballToP2);
 
@@ -237,9 +252,24 @@ public:
     void DrawnBallFollow(GameObject& target) override;
     void DrawnBallFix(GameObject& target) override;
     void DrawnBallSortingLayer(const std::string& layer) override;
+    void DrawnBallFlickerRed() override;
+    void DrawnBallStopFlicker() override;
     void PlayCrossesOver() override;
     void PlayPumpFakes() override;
+    Routine PlayShotThree(bool isUser, bool forTheWin) override;
+    Routine PlayShotTwo(bool isUser, float distance, bool forTheWin) override;
     void PlayShotLayup(bool isUser, float distance, bool dunkTriggered) override;
+    void VibrateGotBall() override;
+    Routine TutorialGotBall() override;
+    Routine TutorialJumpBlocked() override;
+    Routine TutorialShotBall() override;
+    void PullDownHoop(bool attackedByPlayer2) override;
+
+    // ---- CourtHooks ----
+    void TutorialEnteredUnderHoop() override;
+    void VibrateBounce(int bounceNum) override;
+    void VibrateHitHoop() override;
+    void VibrateHitBackBoard() override;
     bool RosterLowOnHydration() const override;
     bool ComputerLowOnHydration() const override;
     void SprintBarInRed(bool isRed) override;
@@ -265,6 +295,7 @@ private:
     /// Hands a ball the sound player and these hooks (and the tip-off mark).
     void AttachBall(GameObject& b, bool tipoff);
     void LaunchPlay(const TipOff& tip, bool hardForUserToGet);
+    void SetBallShadowOffset(float offset);
 
     /// Each set-up takes the next number; only the newest may launch.
     uint64_t playSerial_ = 0;

@@ -1,74 +1,60 @@
 #include "match/GamePlayScene.h"
 
+#include <optional>
+
 #include "career/ArenaSkinController.h"
+#include "career/Tournament.h"
 #include "career/Tournaments.h"
-#include "match/FixedWidthCamera.h"
-#include "match/GameController.h"
-#include "match/GameHintMsg.h"
-#include "sound/GameNoise.h"
-#include "match/GameRoster.h"
-#include "match/GameScore.h"
-#include "sound/GameSounds.h"
-#include "sound/GameVibrations.h"
 #include "match/AutomaticWinButton.h"
 #include "match/BasketballReplayRecorder.h"
+#include "match/FixedWidthCamera.h"
+#include "match/GameController.h"
+#include "match/GamePlaySign.h"
+#include "match/GameScore.h"
+#include "match/GameRoster.h"
 #include "match/GifRecorder.h"
-#include "sound/Music.h"
-#include "match/TimeoutButton.h"
+#include "match/MatchHud.h"
 #include "match/TimeoutScreen.h"
-#include "match/Tutorial.h"
-#include "sound/VoiceOvers.h"
 #include "mechanics/Ball.h"
-#include "online/DeveloperBuild.h"
 #include "mechanics/BallCatcher.h"
 #include "mechanics/BallVisual.h"
 #include "mechanics/Character.h"
 #include "mechanics/CharacterBrainHooks.h"
 #include "mechanics/ComputerAI.h"
 #include "mechanics/Court.h"
-#include "mechanics/CourtRenderer.h"
-#include "mechanics/HoopVisual.h"
 #include "mechanics/CourtLayout.h"
+#include "mechanics/CourtRenderer.h"
 #include "mechanics/GameComputer.h"
 #include "mechanics/GameControls.h"
+#include "mechanics/Hoop.h"
+#include "mechanics/HoopVisual.h"
 #include "mechanics/JumpButton.h"
 #include "mechanics/MoveButton.h"
+#include "mechanics/OutOfBounds.h"
 #include "mechanics/PlayerController.h"
 #include "mechanics/PlayerState.h"
+#include "mechanics/ShotBlocker.h"
+#include "mechanics/SprintBar.h"
+#include "online/DeveloperBuild.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
-#include "state/SessionVars.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Ui.h"
+#include "sound/AmbienceClips.h"
+#include "sound/GameNoise.h"
+#include "sound/GameSounds.h"
+#include "sound/GameVibrations.h"
+#include "sound/Music.h"
+#include "sound/VoiceOvers.h"
 #include "state/SessionVars.h"
 #include "team/CharacterSprites.h"
 #include "team/CustomItems.h"
-#include "team/Players.h"
 #include "team/PlayerVisual.h"
+#include "team/Players.h"
+#include "theme/Theme.h"
 
 namespace corvana {
-
-namespace {
-
-Text& AddText(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize) {
-    GameObject& o = CreateUiObject(engine, name, parent);
-    o.GetComponent<RectTransform>()->Place(anchor, {0.5f, 0.5f}, pos, size);
-    Text& t = o.AddComponent<Text>();
-    t.fontSize = fontSize;
-    return t;
-}
-
-GameObject& AddPanel(Engine& engine, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                     Color color) {
-    GameObject& o = CreateUiObject(engine, name, parent);
-    o.GetComponent<RectTransform>()->Place(anchor, {0.5f, 0.5f}, pos, size);
-    Image& img = o.AddComponent<Image>();
-    img.color = color;
-    img.cornerRadius = 12;
-    return o;
-}
-
-}  // namespace
 
 GameObject* MakeMatchBall(Engine& engine) {
     GameObject& b = engine.CreateObject(Ball::OBJECT_NAME);
@@ -94,7 +80,7 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
         s.SetTag(GameSounds::TAG);
         s.AddComponent<GameSounds>();
     }
-    if (!engine.Find("Music")) engine.CreateObject("Music").AddComponent<Music>();
+    if (!engine.Find(Music::OBJECT_NAME)) engine.CreateObject(Music::OBJECT_NAME).AddComponent<Music>();
     engine.CreateObject("GameVibrations").AddComponent<GameVibrations>();
 
     // The catalogue and the look tables dress the players; a run that began
@@ -103,45 +89,15 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     CharacterSprites& characterSprites = CharacterSprites::Ensure(engine);
 
     parts.tournaments = &engine.CreateObject("Tournaments").AddComponent<Tournaments>();
+    // The roster picks the gender from the session's tournament when it is
+    // enabled, so the session holds the one this match plays before that.
+    SessionVars* session = SessionVars::Instance();
+    const int tournamentNum = Tournaments::GetCurrentTournamentNum();
+    if (session && (!session->currentTournament || session->currentTournament->num != tournamentNum))
+        session->currentTournament = parts.tournaments->GetTournament(tournamentNum);
     Players& players = engine.CreateObject("Players").AddComponent<Players>();
     GameComputer& computer = engine.CreateObject("GameComputer").AddComponent<GameComputer>();
     computer.tournaments = parts.tournaments;
-
-    Canvas& canvas = CreateCanvas(engine, "MatchCanvas", 10);
-    GameObject* root = &canvas.gameObject();
-
-    // The scoreboard.
-    GameObject& board = AddPanel(engine, "ScoreBoard", root, {0.5f, 1}, {0, -90}, {760, 150}, Color::RGB(20, 24, 40, 220));
-    GameScore& score = board.AddComponent<GameScore>();
-    score.visual = &board;
-    score.roundName = &AddText(engine, "RoundName", &board, {0.5f, 1}, {0, -22}, {700, 40}, 28);
-    score.score1Name = &AddText(engine, "Score1Name", &board, {0, 0.5f}, {130, 40}, {240, 36}, 26);
-    score.score2Name = &AddText(engine, "Score2Name", &board, {1, 0.5f}, {-130, 40}, {240, 36}, 26);
-    score.score1A = &AddText(engine, "Score1A", &board, {0, 0.5f}, {90, -20}, {60, 70}, 60);
-    score.score1B = &AddText(engine, "Score1B", &board, {0, 0.5f}, {150, -20}, {60, 70}, 60);
-    score.score2A = &AddText(engine, "Score2A", &board, {1, 0.5f}, {-150, -20}, {60, 70}, 60);
-    score.score2B = &AddText(engine, "Score2B", &board, {1, 0.5f}, {-90, -20}, {60, 70}, 60);
-    Text& halfLabel = AddText(engine, "CurrentHalf", &board, {0.5f, 0.5f}, {0, -20}, {80, 60}, 44);
-    GameObject& lightsObj = CreateUiObject(engine, "Score1Timeouts", &board);
-    ScoreboardTimeouts& lights = lightsObj.AddComponent<ScoreboardTimeouts>();
-    for (int i = 0; i < 3; ++i)
-        lights.lights.push_back(&AddPanel(engine, "TimeoutLight", &lightsObj, {0, 0}, {40.f + 30.f * i, 12},
-                                          {20, 10}, Color::RGB(255, 200, 40)));
-
-    GameObject& startMsgObj = CreateUiObject(engine, "StartMsg", root);
-    startMsgObj.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {800, 120});
-    StartMsg& startMsg = startMsgObj.AddComponent<StartMsg>();
-    Text& startText = startMsgObj.AddComponent<Text>();
-    startText.text = "比赛开始!";
-    startText.fontSize = 80;
-    startMsg.msg = &startText;
-
-    auto message = [&](const char* name, const char* text, Vec2 pos) {
-        Text& t = AddText(engine, name, root, {0.5f, 0.5f}, pos, {700, 100}, 60);
-        t.text = text;
-        t.gameObject().SetActive(false);
-        return &t.gameObject();
-    };
 
     GameObject& directorObj = engine.CreateObject("GameController");
     directorObj.SetActive(false);
@@ -149,62 +105,38 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     gc.ballPrefab = ballPrefab ? std::move(ballPrefab) : [&engine] { return MakeMatchBall(engine); };
     gc.tournaments = parts.tournaments;
     gc.gameComputer = &computer;
-    gc.score = &score;
-    gc.scoreBoard = &board;
-    gc.score1Timeouts = &lights;
-    gc.currentHalfLabel = &halfLabel;
-    gc.startMsg = &startMsgObj;
-    gc.youWonMsg = message("YouWonMsg", "你赢了!", {0, 200});
-    gc.twoPlayerWinnerMsgs = {message("WinnerMsgP1", "", {-400, 200}), message("WinnerMsgP2", "", {400, 200})};
-    gc.earlyR = message("EarlyRelease", "太早了", {0, -100});
-    gc.lateR = message("LateRelease", "太晚了", {0, -100});
-    gc.earlyRP1 = message("EarlyReleaseP1", "太早了", {-400, -100});
-    gc.lateRP1 = message("LateReleaseP1", "太晚了", {-400, -100});
-    gc.earlyRP2 = message("EarlyReleaseP2", "太早了", {400, -100});
-    gc.lateRP2 = message("LateReleaseP2", "太晚了", {400, -100});
-    gc.halfTime = message("HalfTime", "半场休息", {0, 0});
-    Text& debug = AddText(engine, "DebugText", root, {0, 0.5f}, {260, 0}, {500, 600}, 22);
-    gc.debugText = &debug;
 
-    auto hintBox = [&](const char* name, Vec2 anchor, Vec2 pos) {
-        GameObject& box = AddPanel(engine, name, root, anchor, pos, {900, 110}, Color::RGB(0, 0, 0, 170));
-        GameHintMsg& hint = box.AddComponent<GameHintMsg>();
-        hint.text = &AddText(engine, "Text", &box, {0.5f, 0.5f}, {0, 0}, {860, 100}, 34);
-        box.SetActive(false);
-        return &hint;
-    };
-    gc.hintMessage = hintBox("HintMessage", {0.5f, 0}, {0, 160});
-    gc.hintMessageTopOfScreen = hintBox("HintMessageTop", {0.5f, 1}, {0, -230});
+    // The commentator speaks through a source of its own; the crowd and the squeaks loop.
+    GameObject& voiceObj = engine.CreateObject("VoiceOvers");
+    voiceObj.AddComponent<AudioSource>();
+    VoiceOvers& voice = voiceObj.AddComponent<VoiceOvers>();
+    gc.voiceOvers = &voice;
+    GameObject& noiseObj = engine.CreateObject("GameNoise");
+    GameNoise& noise = noiseObj.AddComponent<GameNoise>();
+    noise.backgroundCrowd =
+        &engine.CreateObject("BackgroundCrowd", &noiseObj).AddComponent<AudioSource>(AmbienceClips::Crowd(), 0.3f, true);
+    noise.backgroundSqueaks = &engine.CreateObject("BackgroundSqueaks", &noiseObj)
+                                   .AddComponent<AudioSource>(AmbienceClips::Squeaks(), 0.35f, true);
+    gc.gameNoise = &noise;
 
-    GameObject& timeoutObj = AddPanel(engine, "TimeoutScreen", root, {0.5f, 0.5f}, {0, 0}, {1100, 600},
-                                      Color::RGB(10, 20, 50, 230));
-    TimeoutScreen& timeoutScreen = timeoutObj.AddComponent<TimeoutScreen>();
-    gc.timeoutScreen = &timeoutScreen;
-    GameObject& timeoutButtonObj = AddPanel(engine, "TimeoutButton", root, {1, 1}, {-120, -90}, {180, 80},
-                                            Color::RGB(40, 120, 200));
-    TimeoutButton& timeoutButton = timeoutButtonObj.AddComponent<TimeoutButton>();
-    gc.timeoutButton = &timeoutButton;
-    AddText(engine, "Label", &timeoutButtonObj, {0.5f, 0.5f}, {0, 0}, {180, 80}, 40).text = "暂停";
-    gc.pauseButton = &AddPanel(engine, "PauseButton", root, {0, 1}, {90, -90}, {100, 80}, Color::RGB(60, 60, 60));
-    AddText(engine, "Label", gc.pauseButton.Get(), {0.5f, 0.5f}, {0, 0}, {100, 80}, 40).text = "II";
-    gc.pauseDialog = &AddPanel(engine, "PauseDialog", root, {0.5f, 0.5f}, {0, 0}, {800, 500}, Color::RGB(0, 0, 0, 200));
-    gc.pauseDialog->SetActive(false);
-    gc.pauseSkipButton = &AddPanel(engine, "SkipButton", gc.pauseDialog.Get(), {0.5f, 0.5f}, {0, -60}, {300, 80},
-                                   Color::RGB(80, 80, 80));
-    gc.pauseQuitButton = &AddPanel(engine, "QuitButton", gc.pauseDialog.Get(), {0.5f, 0.5f}, {0, 60}, {300, 80},
-                                   Color::RGB(160, 50, 50));
-    for (int i = 0; i < 3; ++i)
-        gc.powerupIcons[i] = &AddPanel(engine, "PowerupIcon", root, {0, 0}, {80.f + 90.f * i, 80}, {70, 70},
-                                       Color::RGB(240, 180, 40));
+    // The roster chooses its players when enabled, so it is wired first.
+    GameObject& rosterObj = engine.CreateObject("GameRoster");
+    rosterObj.SetActive(false);
+    GameRoster& roster = rosterObj.AddComponent<GameRoster>();
+    roster.players = &players;
+    roster.gameController = &gc;
+    gc.gameRoster = &roster;
+
+    MatchHud hud = BuildMatchHud(engine, gc, roster);
 
     if (DeveloperBuild::ToolsReachable()) {
-        GameObject& autoWin = AddPanel(engine, "AutomaticWinButton", root, {0, 1}, {300, -90}, {240, 80},
-                                       Color::RGB(60, 60, 60, 140));
-        AddText(engine, "Label", &autoWin, {0.5f, 0.5f}, {0, 0}, {240, 80}, 28).text = "自动胜利";
-        AutomaticWinButton& control = autoWin.AddComponent<AutomaticWinButton>();
+        theme::ThemedButton autoWin = theme::MakeButton(engine, *hud.canvas, "AutomaticWinButton", "自动胜利",
+                                                        theme::ButtonKind::Secondary);
+        theme::Place(*autoWin.object, {0, 1}, {420, -theme::kSafeMargin - 60}, {260, 120});
+        AutomaticWinButton& control = autoWin.object->AddComponent<AutomaticWinButton>();
         control.gameController = &gc;
         Ref<AutomaticWinButton> ref(control);
-        autoWin.AddComponent<Button>().onClick.AddListener([ref] {
+        autoWin.button->onClick.AddListener([ref] {
             if (ref) ref->OnClick();
         });
     }
@@ -218,10 +150,6 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     gc.recorder = &recorder;
     gc.replayObjects.push_back(&recordCam);
     gc.fps = &engine.CreateObject("Fps").AddComponent<Fps>();
-    gc.replayTopText = &AddText(engine, "ReplayTopText", root, {0.5f, 1}, {0, -300}, {900, 60}, 40);
-    gc.replayTopText->gameObject().SetActive(false);
-    gc.tournamentName = &AddText(engine, "TournamentName", root, {0.5f, 1}, {0, -360}, {900, 50}, 32);
-    gc.tournamentName->gameObject().SetActive(false);
 
     auto makeCamera = [&](const char* name) -> GameObject& {
         GameObject& cam = engine.CreateObject(name);
@@ -243,30 +171,6 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
     sharedCam.SetActive(false);
     gc.cameraPlayer1 = &sharedCam;
 
-    VoiceOvers& voice = engine.CreateObject("VoiceOvers").AddComponent<VoiceOvers>();
-    gc.voiceOvers = &voice;
-    gc.gameNoise = &engine.CreateObject("GameNoise").AddComponent<GameNoise>();
-    GameObject& tutorialObj = engine.CreateObject("Tutorial");
-    tutorialObj.SetActive(false);
-    Tutorial& tutorial = tutorialObj.AddComponent<Tutorial>();
-    tutorial.gameController = &gc;
-    gc.tutorialGUI = &tutorial;
-
-    // The roster chooses its players when enabled, so it is wired first.
-    GameObject& rosterObj = engine.CreateObject("GameRoster");
-    rosterObj.SetActive(false);
-    GameRoster& roster = rosterObj.AddComponent<GameRoster>();
-    roster.players = &players;
-    roster.timeoutButton = &timeoutButton;
-    roster.gameController = &gc;
-    // Under the pause button, clear of the on-screen move buttons.
-    GameObject& bar = AddPanel(engine, "HydrationBar", root, {0, 1}, {200, -150}, {240, 24}, Color::RGB(0, 0, 255));
-    roster.hydrationBarFill = bar.GetComponent<Image>();
-    roster.hydrationWarning = message("HydrationWarning", "体力不足", {0, 300});
-    roster.ani_icon = &AddPanel(engine, "TimeoutPointer", root, {1, 1}, {-120, -170}, {60, 60}, Color::RGB(255, 255, 0));
-    roster.ani_icon->SetActive(false);
-    gc.gameRoster = &roster;
-
     MatchLineup& lineup = directorObj.AddComponent<MatchLineup>();
     lineup.customItems = &customItems;
     lineup.characterSprites = &characterSprites;
@@ -278,11 +182,14 @@ GamePlayParts BuildMatchDirector(Engine& engine, std::function<GameObject*()> ba
 
     parts.director = &gc;
     parts.lineup = &lineup;
-    parts.score = &score;
-    parts.timeoutLights = &lights;
+    parts.score = hud.score;
+    parts.timeoutLights = hud.timeoutLights;
     parts.roster = &roster;
     parts.voiceOvers = &voice;
-    parts.timeoutScreen = &timeoutScreen;
+    parts.timeoutScreen = hud.timeoutScreen;
+    parts.halfTime = hud.halfTime;
+    parts.pauseButton = hud.pauseButton;
+    parts.tutorial = hud.tutorial;
     parts.recorder = &recorder;
     parts.computer = &computer;
     rosterObj.SetActive(true);
@@ -338,6 +245,29 @@ void AttachArenaSkin(Engine& engine, Court& court, GameObject* scoreBoard) {
     if (scoreBoard) skins.Scoreboard = scoreBoard->GetComponent<Image>();
 }
 
+/// The blocker's view of the match: it reads and marks the ball, marks the
+/// replay's good moment and flickers the drawn ball. Lives with the court.
+class MatchBlockerHooks : public Component, public ShotBlockerHooks {
+public:
+    Ref<BallVisual> drawnBall;
+    Ref<GifRecorder> recorder;
+
+    std::optional<BlockableBall> ReadBall(GameObject& obj) override {
+        const Ball* b = obj.GetComponent<Ball>();
+        if (!b) return std::nullopt;
+        return BlockableBall{b->didScore, b->wasBlocked, b->canBeBlocked, b->isTipoff, b->wasDunked};
+    }
+    void SetWasBlocked(GameObject& obj) override {
+        if (Ball* b = obj.GetComponent<Ball>()) b->wasBlocked = true;
+    }
+    void MarkGoodMoment() override {
+        if (GifRecorder* r = recorder.Get()) r->framesSinceGoodLookingEvent = 0;
+    }
+    void FlickerDrawnBall() override {
+        if (BallVisual* v = drawnBall.Get()) v->Flicker();
+    }
+};
+
 /// The autoplay brain on the user's side reads the difficulty director too,
 /// but the director's handicaps are the computer's: they hold the computer
 /// back so the user can win (in the scrimmage it stops shooting altogether
@@ -387,6 +317,16 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
     GameController& gc = *parts.director;
     court.SetHooks(&gc);
     gc.ikBall = court.ikBallObject;
+    gc.ikBallMover = court.ikBall;
+    gc.ballVisual = court.ballVisual;
+    gc.ballShadow = court.ballShadow;
+    gc.hoopAnchors = {court.right.anchor, court.left.anchor};
+    for (Court::Side* side : {&court.right, &court.left})
+        if (side->outOfBounds) side->outOfBounds->voiceOvers = parts.voiceOvers;
+    GamePlaySign& sign = engine.CreateObject("GamePlaySign", &court.gameObject()).AddComponent<GamePlaySign>();
+    sign.SetSortingLayerName("Court");
+    SessionVars* session = SessionVars::Instance();
+    const bool twoPlayers = session && session->twoPlayerMode;
 
     CharacterSetup s1;
     s1.name = "Player1";
@@ -411,14 +351,24 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
         if (self->lowZone && self->middleZone && self->highZone)
             AttachCatchZones(*self->controller, other->controller, *self->lowZone, *self->middleZone,
                              *self->highZone, &court);
+    MatchBlockerHooks& blockerHooks = court.gameObject().AddComponent<MatchBlockerHooks>();
+    blockerHooks.drawnBall = court.ballVisual;
+    blockerHooks.recorder = parts.recorder;
+    for (CharacterParts* p : {&p1, &p2})
+        if (p->blocker) {
+            p->blocker->voiceOvers = parts.voiceOvers;
+            p->blocker->hooks = &blockerHooks;
+        }
+    if (TimeoutScreen* t = parts.timeoutScreen) {
+        t->sprintBar = p1.sprintBar;
+        t->sprintBarEnemy = p2.sprintBar;
+    }
     AddBrain(p2, p1, gc, parts.computer, false);
     if (brainOnPlayer1) AddBrain(p1, p2, gc, parts.computer, true);
 
     Camera* cam = gc.cameraSinglePlayer ? gc.cameraSinglePlayer->GetComponent<Camera>() : nullptr;
     if (!brainOnPlayer1 && cam) {
         // The drawn move and jump buttons, for one person or two on one screen.
-        SessionVars* session = SessionVars::Instance();
-        bool twoPlayers = session && session->twoPlayerMode;
         // Under the camera that the director shows for this kind of game.
         Camera* shown = twoPlayers && gc.cameraPlayer1 ? gc.cameraPlayer1->GetComponent<Camera>() : cam;
         ControlsParts controls = MakeGameControls(engine, *shown, p1.controller, p2.controller, &gc, twoPlayers);
@@ -432,7 +382,7 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
         lineup->enemyPlayerVisual = &AttachPlayerVisual(*p2.rig, court.ballVisual);
         lineup->ball = court.ballVisual;
     }
-    AttachArenaSkin(engine, court, parts.director->scoreBoard.Get());
+    AttachArenaSkin(engine, court, parts.score ? parts.score->visual.Get() : nullptr);
     gc.playerController = p1.controller;
     gc.enemyPlayerController = p2.controller;
     parts.player1 = p1.controller;
@@ -440,13 +390,6 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
     return parts;
 }
 
-void BuildGamePlayScene(Engine& engine) {
-    GamePlayParts parts = BuildGamePlay(engine);
-    // Loaded straight (no menu before it), the session has no tournament yet;
-    // the scoreboard and the director must read the same one.
-    SessionVars* session = SessionVars::Instance();
-    if (session && !session->currentTournament && parts.tournaments)
-        session->currentTournament = parts.tournaments->GetTournament(Tournaments::GetCurrentTournamentNum());
-}
+void BuildGamePlayScene(Engine& engine) { BuildGamePlay(engine); }
 
 }  // namespace corvana

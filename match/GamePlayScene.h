@@ -10,11 +10,14 @@ class GameObject;
 class GameRoster;
 class GameScore;
 class GifRecorder;
+class HalfTime;
+class PauseButton;
 class MatchLineup;
 class PlayerController;
 class ScoreboardTimeouts;
 class TimeoutScreen;
 class Tournaments;
+class Tutorial;
 class VoiceOvers;
 
 /// The objects of the gameplay scene a test or the headless run reaches.
@@ -26,6 +29,9 @@ struct GamePlayParts {
     GameRoster* roster = nullptr;
     VoiceOvers* voiceOvers = nullptr;
     TimeoutScreen* timeoutScreen = nullptr;
+    HalfTime* halfTime = nullptr;
+    PauseButton* pauseButton = nullptr;
+    Tutorial* tutorial = nullptr;
     GifRecorder* recorder = nullptr;
     Tournaments* tournaments = nullptr;
     PlayerController* player1 = nullptr;

@@ -132,19 +132,25 @@ bool GameRoster::IsLowOnHydration() const { return GetPlayerHydration(playerInGa
 
 void GameRoster::SprintBarInRed(bool isRed) { StartRoutine(UpdateBars()); }
 
-bool GameRoster::warningShowing() const { return hydrationWarning && hydrationWarning->activeSelf(); }
+bool GameRoster::warningShowing() const { return warningRaised_; }
+
+void GameRoster::ResetForNewMatch() {
+    playerHydration = {FULL_HYDRATION, FULL_HYDRATION};
+    SetPlayerInGame(0);
+}
 
 void GameRoster::HideWarning() {
+    warningRaised_ = false;
     if (hydrationWarning) hydrationWarning->SetActive(false);
     if (ani_icon) ani_icon->SetActive(false);
-    if (timeoutButton) timeoutButton->SetDehydrated(false);
+    if (timeoutButton) timeoutButton->SetIsDehydrated(false);
 }
 
 Routine GameRoster::UpdateBars() {
     GameController* gc = gameController.Get();
     bool red = IsLowOnHydration() && !(gc && gc->IsEndOfGame());
     if (hydrationBarFill) {
-        hydrationBarFill->color = red ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+        hydrationBarFill->color = red ? hydrationLowColor : hydrationFullColor;
         hydrationBarFill->transform().SetLocalScale({GetPlayerHydration(playerInGame), 1});
     }
     if (!red) {
@@ -154,10 +160,12 @@ Routine GameRoster::UpdateBars() {
     if (warningShowing()) co_return;
     co_await WaitForSeconds(WARNING_DELAY);
     gc = gameController.Get();
-    if (!IsLowOnHydration() || (gc && gc->gameIsOver)) co_return;
+    // Raised once per drain, however many redraws waited meanwhile.
+    if (warningRaised_ || !IsLowOnHydration() || (gc && gc->gameIsOver)) co_return;
+    warningRaised_ = true;
     if (hydrationWarning && hydrationWarningDrawn_) hydrationWarning->SetActive(true);
     if (ani_icon) ani_icon->SetActive(false);
-    if (timeoutButton) timeoutButton->SetDehydrated(true);
+    if (timeoutButton) timeoutButton->SetIsDehydrated(true);
     if (gameSounds) gameSounds->Play_gulp();
 }
 

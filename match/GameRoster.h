@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Component.h"
+#include "platform/Painter.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Vec2.h"
@@ -41,6 +42,8 @@ public:
     std::array<bool, 3> usingPowerups{};
 
     Ref<Image> hydrationBarFill;
+    Color hydrationFullColor{0, 0, 1, 1};
+    Color hydrationLowColor{1, 0, 0, 1};
     Ref<GameObject> hydrationWarning;
     Ref<GameObject> ani_icon;
     Ref<TimeoutButton> timeoutButton;
@@ -62,6 +65,8 @@ public:
     virtual float GetEnergyRegenerationSpeed();
     virtual void SetPlayerInGame(int player);
     virtual void SetStarterPlayerNum(int num);
+    /// Full hydration for both and the starter on the court.
+    virtual void ResetForNewMatch();
     virtual void UsePlayerHydration(float amountUsed);
     virtual bool PlayerHydrationIsFull(int player) const;
     virtual bool AddPlayerHydration(int player, float amount);
@@ -89,6 +94,8 @@ private:
     void ChoosePlayers();
     /// False when "SPRINTBARS_OFF" switched the warning's drawing off.
     bool hydrationWarningDrawn_ = true;
+    /// The warning is up, drawn or not: it is raised (and gulps) once per drain.
+    bool warningRaised_ = false;
 };
 
 }  // namespace corvana

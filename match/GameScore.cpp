@@ -50,7 +50,10 @@ void GameScore::Start() {
         round = s->currentTournament->GetCurrentRoundName();
         opponent = s->currentTournament->GetCurrentOpponentName();
     }
-    Names names = NamesFor(mode, TeamDetails::GetTeamName(), round, opponent);
+    std::string team = TeamDetails::GetTeamName();
+    // A match started before the team was named still names the user's side.
+    if (team.empty()) team = "我的球队";
+    Names names = NamesFor(mode, team, round, opponent);
     if (roundName) roundName->SetText(names.round);
     if (score1Name) score1Name->SetText(names.side1);
     if (score2Name) score2Name->SetText(names.side2);
@@ -95,9 +98,15 @@ void GameScore::UpdateScoreBoard(int score1, int score2) {
     if (!score1A) return;
     shown1_ = score1;
     shown2_ = score2;
-    score1A->SetText(std::to_string(score1 / 10));
+    auto tens = [this](Text& t, int score) {
+        t.SetText(std::to_string(score / 10));
+        const bool lit = score / 10 != 0;
+        t.color = lit ? litDigitColor : unlitDigitColor;
+        t.outline = lit ? litDigitColor.WithAlpha(0.9f) : Colors::Clear;
+    };
+    tens(*score1A, score1);
     if (score1B) score1B->SetText(std::to_string(score1 % 10));
-    if (score2A) score2A->SetText(std::to_string(score2 / 10));
+    if (score2A) tens(*score2A, score2);
     if (score2B) score2B->SetText(std::to_string(score2 % 10));
 }
 
@@ -130,7 +139,7 @@ Routine GameScore::PlayScoreboardEffect(bool cheer) {
 void ScoreboardTimeouts::SetNumTimeouts(int n) {
     numLit = n;
     for (size_t i = 0; i < lights.size(); ++i)
-        if (lights[i]) lights[i]->SetActive(static_cast<int>(i) < n);
+        if (Image* light = lights[i].Get()) light->color = static_cast<int>(i) < n ? onColor : offColor;
 }
 
 void StartMsg::Start() {

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Painter.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
 namespace corvana {
 
 class GameSounds;
+class Image;
 class Text;
 
 /// Which names the board shows; decided once per scene from the session.
@@ -27,6 +29,10 @@ public:
     Ref<Text> roundName;
     GameSounds* gameSounds = nullptr;
     bool playCrowdReactionSounds = false;
+    /// A tens digit of 0 is drawn unlit, as on a real board, so a score
+    /// below 10 reads as its one digit.
+    Color litDigitColor = Colors::White;
+    Color unlitDigitColor = Colors::White;
 
     /// The names of the board for a mode: round or mode title, side 1, side 2.
     struct Names {
@@ -58,10 +64,12 @@ private:
     int shown1_ = 0, shown2_ = 0;
 };
 
-/// The timeout lights of player 1 on the scoreboard.
+/// The timeout lights of player 1: a used timeout's light shows its off look.
 class ScoreboardTimeouts : public Component {
 public:
-    std::vector<Ref<GameObject>> lights;
+    std::vector<Ref<Image>> lights;
+    Color onColor = Colors::White;
+    Color offColor = Colors::White;
     int numLit = 0;
     /// Light i is on exactly when i < n.
     virtual void SetNumTimeouts(int n);

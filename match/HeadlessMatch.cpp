@@ -6,6 +6,7 @@
 #include "match/GameController.h"
 #include "match/GamePlayScene.h"
 #include "match/GameScore.h"
+#include "match/TimeoutScreen.h"
 #include "state/Stats.h"
 #include "mechanics/ComputerAI.h"
 #include "mechanics/PlayerController.h"
@@ -13,9 +14,44 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
+#include "platform/Ui.h"
 #include "state/SessionVars.h"
 
 namespace corvana {
+
+ControlPresser::ControlPresser(Engine& engine) : engine_(engine) {}
+
+bool ControlPresser::Press(const std::string& name) {
+    GameObject* o = engine_.Find(name);
+    RectTransform* rt = o && o->activeInHierarchy() ? o->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return false;
+    at_ = rt->screenRect().center();
+    phase_ = 1;
+    return true;
+}
+
+void ControlPresser::BeforeFrame() {
+    if (phase_ == 1) {
+        engine_.input().SetMouse(at_, true);
+        phase_ = 2;
+    } else if (phase_ == 2) {
+        engine_.input().SetMouse(at_, false);
+        phase_ = 0;
+    }
+}
+
+const char* ControlToLeave(const GamePlayParts& parts) {
+    TimeoutScreen* screen = parts.timeoutScreen;
+    if (!screen || !screen->gameObject().activeInHierarchy()) {
+        // The halftime overlay's own continue control (when an ad kept it up).
+        HalfTime* half = parts.halfTime;
+        if (half && half->continueButton && half->continueButton->activeInHierarchy()) return "HalfTimeContinueButton";
+        return nullptr;
+    }
+    if (screen->outcpBox && screen->outcpBox->activeSelf())
+        return screen->OutCountineButton && screen->OutCountineButton->activeSelf() ? "OutCountineButton" : nullptr;
+    return "ResumeButton";
+}
 
 bool SetUpMatchSession(SessionVars& s, const std::string& mode) {
     if (mode == "tournament" || mode == "live") return true;
@@ -69,7 +105,9 @@ MatchResult RunHeadlessMatch(const MatchRunOptions& options) {
     const long maxFrames = static_cast<long>(options.timeCapSeconds / dt) + 1;
     float screenSeconds = 0;
     bool brainsChecked = false;
+    ControlPresser presser(engine);
     for (long f = 0; f < maxFrames && !engine.QuitRequested(); ++f) {
+        presser.BeforeFrame();
         engine.Frame(dt);
         ++result.frames;
         if (options.onFrame) options.onFrame(f, parts);
@@ -79,14 +117,15 @@ MatchResult RunHeadlessMatch(const MatchRunOptions& options) {
             brainsChecked = true;
         }
         if (gc.gameIsOver) break;
-        // Timeout and halftime screens wait for a press: take it after a second.
-        if (gc.showingMsg) {
-            screenSeconds += dt;
-            if (screenSeconds >= 1) {
-                gc.ExitTimeout();
-                screenSeconds = 0;
-            }
+        // Timeout and halftime screens wait for a press: a person reads them
+        // for a second, then presses what the screen offers.
+        if (!gc.showingMsg) {
+            screenSeconds = 0;
+            continue;
         }
+        screenSeconds += dt;
+        if (screenSeconds < 1 || presser.Busy()) continue;
+        if (const char* control = ControlToLeave(parts); control && presser.Press(control)) screenSeconds = 0;
     }
     result.gameOver = gc.gameIsOver;
     result.forfeited = Stats::forfeited;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/GamePlayScene.h"
+#include "platform/Vec2.h"
 
 namespace corvana {
 
@@ -43,15 +44,38 @@ struct MatchResult {
     int numRebounds = 0, numBlocks = 0, numSteals = 0, numSeconds = 0;
 };
 
+class Engine;
 class SessionVars;
+
+/// Presses a named control of the interface as a person does: the mouse
+/// goes down over its middle in one frame and up in the next, through the
+/// engine's input. Call BeforeFrame before every frame.
+class ControlPresser {
+public:
+    explicit ControlPresser(Engine& engine);
+    /// False when no active control of that name is on screen.
+    bool Press(const std::string& name);
+    void BeforeFrame();
+    bool Busy() const { return phase_ != 0; }
+
+private:
+    Engine& engine_;
+    Vec2 at_{};
+    int phase_ = 0;
+};
+
+/// The control that leaves the stop screen on show now (resume, or the ad
+/// panel's continue), or none while the screen offers nothing to press.
+const char* ControlToLeave(const GamePlayParts& parts);
 
 /// Sets the session's match flags for a mode ("tournament", "live",
 /// "practice", "scrimmage", "twoplayer"); false for an unknown mode.
 bool SetUpMatchSession(SessionVars& session, const std::string& mode);
 
 /// Builds the gameplay scene in a headless engine, lets the computer's brain
-/// drive both sides (timeouts and halftime are left at once), and runs until
-/// the match is over or the time cap is reached.
+/// drive both sides (timeout and halftime screens are left a second later
+/// through their own controls), and runs until the match is over or the time
+/// cap is reached.
 MatchResult RunHeadlessMatch(const MatchRunOptions& options);
 
 /// The result as one JSON object on one line.

@@ -1,16 +1,33 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Painter.h"
+#include "platform/Ref.h"
 
 namespace corvana {
 
-/// The in-match timeout control: it looks ready while the user holds the
-/// ball and turns to its dehydrated colour while the player on court is drained.
+class Image;
+
+/// The in-match timeout control. It looks ready while the user's character
+/// holds the ball, turns to its warning colour while the player on the court
+/// is also drained, and looks idle without the ball. Its press is wired to
+/// the match director's TakeTimeout.
 class TimeoutButton : public Component {
 public:
+    Ref<Image> image;
+    Color hasBallColor = Colors::White;
+    Color noBallColor = Colors::White;
+    Color dehydratedColor = Colors::White;
     bool hasBall = false;
-    bool dehydrated = false;
-    virtual void SetHasBall(bool hb) { hasBall = hb; }
-    virtual void SetDehydrated(bool d) { dehydrated = d; }
+    bool isDehydrated = false;
+
+    void Start() override { Recolor(); }
+    virtual void SetHasBall(bool hb);
+    virtual void SetIsDehydrated(bool d);
+    /// The colour for the flags now.
+    Color CurrentColor() const;
+
+private:
+    void Recolor();
 };
 
 }  // namespace corvana

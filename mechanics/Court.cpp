@@ -1,5 +1,6 @@
 #include "mechanics/Court.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -172,6 +173,20 @@ Court::Side BuildSide(Engine& e, GameObject& root, float s) {
     }
     side.rim = &rim.AddComponent<Hoop>();
     side.rim->hoopVisual = side.visual;
+    {
+        // The gap between the ring and the board is narrower than the ball;
+        // the bracket's slope keeps a ball from wedging in it.
+        const Vec2 low{kRimHalfWidth, kRimEdgeRadius}, high{kBackboardFrontX, kBracketTopAboveRim};
+        const Vec2 d = high - low;
+        GameObject& bracket = e.CreateObject("RimBracket", &rim);
+        bracket.SetTag("Rim");
+        bracket.SetLayer(kRimIndex);
+        bracket.transform().SetPosition(at((low + high) * 0.5f));
+        bracket.transform().SetRotation(s * std::atan2(d.y, d.x) * 57.2957795f);
+        auto& slope = bracket.AddComponent<BoxCollider2D>(Vec2{d.Length(), kBracketThickness});
+        slope.SetFriction(kRimFriction);
+        slope.SetBounciness(kRimBounciness * 0.5f);
+    }
 
     GameObject& board = Solid(e, &hoop, "BackBoard", "BackBoard", kBackBoardIndex,
                               at({kBackboardFrontX + kBackboardThickness / 2, (kBackboardAboveRim - kBackboardBelowRim) / 2}),

@@ -31,8 +31,11 @@ inline constexpr float kHolderLimitX = 7.75f;
 /// The under-hoop slow-down starts past these (with the ball, without it).
 inline constexpr float kUnderHoopCapWithBallX = 5.75f;
 inline constexpr float kUnderHoopCapX = 8.f;
-/// Invisible walls beyond the ends keep loose balls and characters in play.
-inline constexpr float kWallX = 11.5f;
+/// Invisible walls at the edges of the view keep loose balls and characters
+/// in play and in sight: the match camera shows x from -10 to 10, so a
+/// character held here (its body's half-width inside the wall) is drawn
+/// whole and a ball against it stays within a catch zone's reach.
+inline constexpr float kWallX = 9.95f;
 inline constexpr float kWallHeight = 14.f;
 /// Characters stand here at the start of a play.
 inline constexpr float kStartPosY = -1.77f;
@@ -53,6 +56,11 @@ inline constexpr float kBackboardFrontX = 0.72f;
 inline constexpr float kBackboardThickness = 0.1f;
 inline constexpr float kBackboardBelowRim = 0.3f;
 inline constexpr float kBackboardAboveRim = 1.25f;
+/// The bracket between the back of the ring and the backboard: a slope that
+/// rises from the top of the back rim edge to the board, so a ball that
+/// drops into the gap rolls back over the rim instead of resting there.
+inline constexpr float kBracketTopAboveRim = 0.24f;
+inline constexpr float kBracketThickness = 0.03f;
 /// The pole behind the backboard (drawn only).
 inline constexpr float kPoleOffsetX = 1.6f;
 /// The drawn net hangs this far below the ring.

@@ -69,8 +69,11 @@ void MoveButton::DetectTwoPlayerMove() {
     const auto& touches = Input::touches();
     if (!touches.empty()) {
         for (const Touch& t : touches) read(t.position);
-    } else if (Input::GetMouseButton(0)) {
-        read(Input::mousePosition());
+    } else {
+        if (Input::GetMouseButton(0)) read(Input::mousePosition());
+        // The arrow keys drive player 1, as in a one-player match.
+        if (Input::GetKey(Key::Left)) p1 = -1;
+        else if (Input::GetKey(Key::Right)) p1 = 1;
     }
     if (playerController) playerController->SetMove(static_cast<float>(p1));
     if (playerController2) playerController2->SetMove(static_cast<float>(p2));

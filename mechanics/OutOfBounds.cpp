@@ -11,7 +11,7 @@ void OutOfBounds::OnTriggerEnter2D(Collider2D& other) {
     if (!other.gameObject().CompareTag(Ball::TAG)) return;
     Ball* ball = other.gameObject().GetComponent<Ball>();
     if (!ball || ball->wasBlocked || ball->didScore || ball->numRimHits != 0) return;
-    if (VoiceOvers* v = voiceOvers.Get()) v->PlayOutOfBounds();  // the "not even close" phrase
+    if (VoiceOvers* v = voiceOvers.Get()) v->PlayNotEvenClose();
 }
 
 }  // namespace corvana

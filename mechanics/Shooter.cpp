@@ -10,8 +10,13 @@
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
+#include "sound/VoiceOvers.h"
 
 namespace corvana {
+
+// The shot phrases measure distances against the same lines.
+static_assert(Shooter::LAYUP_DISTANCE == VoiceOvers::LAYUP_DISTANCE);
+static_assert(Shooter::THREEPOINT_DISTANCE == VoiceOvers::THREEPOINT_DISTANCE);
 
 void Shooter::Start() {
     Engine& engine = gameObject().engine();

@@ -368,6 +368,17 @@ void TweenSystem::KillAll() {
     for (auto& s : pending_) s->finished = true;
 }
 
+std::vector<TweenHandle> TweenSystem::PauseRunning() {
+    std::vector<TweenHandle> paused;
+    for (auto* list : {&tweens_, &pending_})
+        for (auto& s : *list)
+            if (s->Alive() && !s->paused) {
+                s->paused = true;
+                paused.emplace_back(s);
+            }
+    return paused;
+}
+
 int TweenSystem::ActiveCount() const {
     int n = 0;
     for (auto& s : tweens_) n += s->Alive();

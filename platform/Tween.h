@@ -98,6 +98,9 @@ public:
     /// Kills every tween bound to obj.
     void KillTweensOf(const GameObject& obj, bool complete = false);
     void KillAll();
+    /// Pauses every tween that is running now and returns them, so the
+    /// caller can resume exactly those later.
+    std::vector<TweenHandle> PauseRunning();
     /// Tweens not yet finished or killed.
     int ActiveCount() const;
 
@@ -153,6 +156,7 @@ public:
     }
     static void Kill(const GameObject& obj, bool complete = false) { System().KillTweensOf(obj, complete); }
     static void KillAll() { System().KillAll(); }
+    static std::vector<TweenHandle> PauseRunning() { return System().PauseRunning(); }
 };
 
 }  // namespace corvana

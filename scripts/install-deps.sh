@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgif-dev libssl-dev
-  libfontconfig-dev libglib2.0-dev fonts-wqy-microhei
+  libfontconfig-dev libglib2.0-dev fonts-wqy-microhei libespeak-ng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth

@@ -10,7 +10,9 @@
 #include "screens/nameteam/NameTeamScene.h"
 #include "screens/ombrel/OmbrelScene.h"
 #include "screens/results/GameResultsScene.h"
+#include "sound/CommentaryClips.h"
 #include "sound/GameSounds.h"
+#include "sound/Music.h"
 #include "online/AdMediation.h"
 #include "online/DeveloperBuild.h"
 #include "online/PlayFabManager.h"
@@ -62,6 +64,10 @@ void CreateRunLongObjects(Engine& engine) {
     engine.CreateObject(AdMediation::OBJECT_NAME).AddComponent<AdMediation>().gameSounds = &sounds;
     CustomItems::Ensure(engine);
     CharacterSprites::Ensure(engine);
+    engine.CreateObject(Music::OBJECT_NAME).AddComponent<Music>();
+    // The commentator's phrases are spoken into clips off the frame from now
+    // on, so the first match's tip-off is ready when it is called.
+    CommentaryClips::Warm();
 }
 
 void RegisterShellScenes(Engine& engine) {

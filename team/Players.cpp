@@ -4,6 +4,7 @@
 
 #include "platform/PrefStore.h"
 #include "state/PlayerPrefsHelper.h"
+#include "state/SessionVars.h"
 
 namespace corvana {
 
@@ -65,6 +66,12 @@ constexpr std::array<int, 5> kUpgradeLength{3, 58, 118, 238, 298};
 constexpr std::array<int, 5> kExtraUpgradeTime{60, 300, 600, 1800, 3000};
 
 }  // namespace
+
+void Players::Awake() {
+    // Without the clock a finished timed upgrade would never count.
+    if (!sessionVars) sessionVars = SessionVars::Instance();
+    InstantiatePlayers();
+}
 
 void Players::EnsureBuilt() {
     if (starters.empty()) InstantiatePlayers();

@@ -41,7 +41,8 @@ public:
     /// The session's game clock, handed to every record.
     const SessionClock* sessionVars = nullptr;
 
-    void Awake() override { InstantiatePlayers(); }
+    /// Takes the session's game clock (when none was given) and builds the lists.
+    void Awake() override;
 
     virtual const PlayerList& GetStarters(bool female);
     virtual const PlayerList& GetBackups(bool female);

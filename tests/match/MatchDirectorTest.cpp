@@ -7,6 +7,7 @@
 #include "match/GameRoster.h"
 #include "match/GameScore.h"
 #include "match/GifRecorder.h"
+#include "match/TimeoutScreen.h"
 #include "state/Stats.h"
 #include "sound/VoiceOvers.h"
 #include "MatchFixture.h"
@@ -257,8 +258,12 @@ TEST_F(MatchDirector, HalftimeComesAtTheFirstBasketToHalfTheTarget) {
     EXPECT_TRUE(gc().showingMsg);
     EXPECT_TRUE(gc().halfTime->activeSelf());
     EXPECT_EQ(gc().timeouts, 3);
-    // The halftime screen leads to the centre throw of the second half.
-    gc().ExitTimeout();
+    // The halftime overlay leads to the timeout screen (through the ad notice
+    // while "game_in" is ready), whose resume starts the second half's centre throw.
+    ASSERT_TRUE(ui.StepUntil([&] { return ui.CanClick("OutCountineButton"); })) << ui.lastError();
+    ASSERT_TRUE(ui.Click("OutCountineButton"));
+    EXPECT_EQ(parts.timeoutScreen->leftHeading->text, "中场休息");
+    ASSERT_TRUE(ui.Click("ResumeButton"));
     Advance(1.6f);
     EXPECT_TRUE(gc().playingGame);
     EXPECT_EQ(gc().numPlaysInSecondHalf, 1);
@@ -271,8 +276,8 @@ TEST_F(MatchDirector, GameOverRunsOnceEvenWhenForfeitedDuringTheEndSequence) {
     for (int i = 0; i < 6 && !gc().IsEndOfGame(); ++i) ASSERT_GE(Basket(false, false), 2);
     ASSERT_TRUE(gc().IsEndOfGame());
     Advance(0.3f);
-    gc().ForfeitGame();
-    gc().EndGame(false);
+    Forfeit();
+    gc().EndGame(false);  // the automatic-win control's end
     Advance(2.f);
     EXPECT_EQ(gc().numGameOvers, 1);
     EXPECT_EQ(Stats::GetNumWins(), 1);
@@ -287,7 +292,7 @@ TEST_F(MatchDirector, ForfeitIsNeitherWinNorLoss) {
     Build();
     ASSERT_EQ(Basket(false, false), 2);
     ASSERT_TRUE(PlayUntilLive());
-    gc().ForfeitGame();
+    Forfeit();
     Advance(2.f);
     EXPECT_TRUE(gc().gameIsOver);
     EXPECT_TRUE(Stats::forfeited);
@@ -300,7 +305,7 @@ TEST_F(MatchDirector, GameSecondsAreScaledByOneAndAQuarter) {
     Build();
     ASSERT_TRUE(PlayUntilLive());
     gc().gameSeconds = 80;
-    gc().ForfeitGame();
+    Forfeit();
     Advance(0.1f);
     EXPECT_EQ(Stats::numSeconds, 100);
 }

@@ -13,6 +13,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "state/SessionVars.h"
+#include "support/UiDriver.h"
 
 namespace corvana::testing_match {
 
@@ -23,6 +24,7 @@ inline constexpr float kDt = 1.f / 60.f;
 class DirectorFixture : public ::testing::Test {
 protected:
     Engine engine{EngineConfig{true, "", 7}};
+    corvana::testing::UiDriver ui{engine, kDt};
     SessionVars* session = nullptr;
     GamePlayParts parts;
 
@@ -51,14 +53,26 @@ protected:
         for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5f); i < n; ++i) engine.Frame(kDt);
     }
 
-    /// Runs until the play is live (leaving a timeout or halftime screen).
+    /// Runs until the play is live, pressing the controls of a timeout or
+    /// halftime screen once they are up.
     bool PlayUntilLive(float maxSeconds = 10) {
         for (int i = 0; i < static_cast<int>(maxSeconds / kDt); ++i) {
             if (gc().playingGame && !gc().settingUpNewPlay) return true;
-            if (gc().showingMsg && !gc().playingGame) gc().ExitTimeout();
+            if (gc().showingMsg && !gc().playingGame) {
+                // At halftime the ad notice's continue comes first when "game_in" is ready.
+                if (ui.CanClick("OutCountineButton")) ui.Click("OutCountineButton");
+                if (ui.CanClick("ResumeButton")) ui.Click("ResumeButton");
+            }
             engine.Frame(kDt);
         }
         return false;
+    }
+
+    /// Leaves the match as a person does: pause, quit, confirm.
+    void Forfeit() {
+        ASSERT_TRUE(ui.Click("PauseButton")) << ui.lastError();
+        ASSERT_TRUE(ui.Click("QuitButton")) << ui.lastError();
+        ASSERT_TRUE(ui.Click("ConfirmForfeitButton")) << ui.lastError();
     }
 
     /// A basket of the given side, worth 3 when shot as a three by that side.

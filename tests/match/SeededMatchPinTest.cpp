@@ -55,14 +55,14 @@ TEST_P(SeededMatchPin, SameSeedPlaysTheSameMatch) {
 INSTANTIATE_TEST_SUITE_P(
     Pinned, SeededMatchPin,
     ::testing::Values(
-        PinnedMatch{"tournament", 6, "3-0@556 5-0@1935 7-0@3605 9-0@4666 12-0@5509 ",
-                    R"({"mode":"tournament","gameOver":true,"forfeited":false,"p1Score":12,"p2Score":0,)"
-                    R"("gameSeconds":79.03573608398438,"plays":5,"frames":5603,"stats":{"numShots":11,"numMakes":5,)"
-                    R"("num3PtShots":2,"num3PtMakes":2,"numPoints":12,"numRebounds":7,"numBlocks":2,"numSteals":0,)"
-                    R"("numSeconds":98}})"},
-        PinnedMatch{"twoplayer", 10, "0-2@1078 3-2@3053 6-2@4899 6-4@5645 8-4@7663 11-4@9178 ",
-                    R"({"mode":"twoplayer","gameOver":true,"forfeited":false,"p1Score":11,"p2Score":4,)"
-                    R"("gameSeconds":141.12632751464844,"plays":6,"frames":9272,"stats":{"numShots":10,"numMakes":4,)"
-                    R"("num3PtShots":8,"num3PtMakes":3,"numPoints":11,"numRebounds":10,"numBlocks":3,"numSteals":0,)"
-                    R"("numSeconds":176}})"}),
+        PinnedMatch{"tournament", 6, "3-0@556 5-0@1105 5-2@1594 7-2@2469 10-2@3618 12-2@4115 ",
+                    R"({"mode":"tournament","gameOver":true,"forfeited":false,"p1Score":12,"p2Score":2,)"
+                    R"("gameSeconds":52.416038513183594,"plays":6,"frames":4209,"stats":{"numShots":8,"numMakes":5,)"
+                    R"("num3PtShots":3,"num3PtMakes":2,"numPoints":12,"numRebounds":3,"numBlocks":0,"numSteals":0,)"
+                    R"("numSeconds":65}})"},
+        PinnedMatch{"twoplayer", 10, "0-2@1261 0-4@1653 2-4@2697 2-6@3224 2-8@4821 2-11@10035 ",
+                    R"({"mode":"twoplayer","gameOver":true,"forfeited":false,"p1Score":2,"p2Score":11,)"
+                    R"("gameSeconds":155.4061737060547,"plays":6,"frames":10129,"stats":{"numShots":8,"numMakes":1,)"
+                    R"("num3PtShots":6,"num3PtMakes":0,"numPoints":2,"numRebounds":10,"numBlocks":5,"numSteals":0,)"
+                    R"("numSeconds":194}})"}),
     [](const auto& info) { return std::string(info.param.mode); });

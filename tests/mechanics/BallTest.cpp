@@ -231,12 +231,12 @@ TEST_F(BallTest, PlayerTwosThreeIsTheEnemysStarsExceptInATwoPlayerGame) {
 
 TEST_F(BallTest, OnlyAnAirBallFlyingOutDrawsThePhrase) {
     auto flyOut = [&](auto prepare) {
-        voice->phrases.clear();
+        voice->heard.clear();
         Ball& b = Spawn({8.8f, 3}, {8, 0});
         Body(b).SetGravityScale(0);
         prepare(b);
         Steps(20);
-        return voice->phrases.size();
+        return voice->heard.size();
     };
     EXPECT_EQ(flyOut([](Ball&) {}), 1u);
     EXPECT_EQ(flyOut([](Ball& b) { b.wasBlocked = true; }), 0u);

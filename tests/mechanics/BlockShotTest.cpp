@@ -123,7 +123,7 @@ TEST_F(BlockerScene, AShotFlyingIntoAnAirborneDefendersBoxIsDeflectedOnce) {
     EXPECT_EQ(hooks.blockedMarks, 1);
     EXPECT_NEAR(ballBody->velocity().x, 3.9f, 1e-3f);  // -0.65 x -6, facing right
     EXPECT_EQ(Stats::numBlocks, 1);                     // a person's block counts
-    EXPECT_EQ(voice->LastPhrase(), "PlayBlocked");
+    EXPECT_EQ(voice->LastHeard(), "PlayBlocked");
     EXPECT_EQ(hooks.goodMoments, 1);
     EXPECT_EQ(hooks.flickers, 1);
 }
@@ -159,7 +159,7 @@ TEST_F(BlockerScene, RefusedBallsAndDefenders) {
     blocker->OnTriggerEnter2D(*ballCollider);
     EXPECT_EQ(hooks.blockedMarks, 1);
     EXPECT_EQ(Stats::numBlocks, 0);
-    EXPECT_EQ(voice->LastPhrase(), "PlayTipped");
+    EXPECT_EQ(voice->LastHeard(), "PlayTipped");
 }
 
 TEST_F(BlockerScene, BoxWidensNearTheDefendedHoopForAPersonMoreThanForTheComputer) {

@@ -108,7 +108,7 @@ TEST_F(CatchTest, InterceptionsCountAsBlocksOnlyForPeople) {
         EXPECT_EQ(Stats::numBlocks, c.blocks) << c.computer;
         EXPECT_EQ(Stats::numRebounds, 0);
         EXPECT_EQ(sounds->chimes, 1);
-        EXPECT_EQ(voice->LastPhrase(), "PlayInterceptedShot");
+        EXPECT_EQ(voice->LastHeard(), "PlayInterceptedShot");
         EXPECT_GT(court->ballVisual->secondsToFlicker, 0.3f);
     }
 }
@@ -212,7 +212,7 @@ TEST_F(StealTest, AGroundedComputerWithAFullBarStealsFromATiredUser) {
     EXPECT_FALSE(P1().hasBall);
     EXPECT_TRUE(P1().ballJustStolen);
     EXPECT_EQ(Stats::numSteals, 0);  // the computer's steals are not the user's
-    EXPECT_EQ(voice->LastPhrase(), "PlayStolen");
+    EXPECT_EQ(voice->LastHeard(), "PlayStolen");
 }
 
 TEST_F(StealTest, TheComputerNeverStealsInAScrimmage) {

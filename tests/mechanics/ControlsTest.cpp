@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CharacterFixture.h"
 #include "mechanics/GameControls.h"
 #include "mechanics/JumpButton.h"
@@ -127,6 +129,17 @@ TEST_F(ControlsTest, TwoPlayerMoveZonesOnEachHalf) {
     Touches({T(100, 900), T(1500, 400, TouchPhase::Stationary, 1)});
     EXPECT_EQ(pc1().move, -1.f);
     EXPECT_EQ(pc2().move, 1.f);
+    // Without touches the arrow keys drive player 1 only.
+    Touches({});
+    for (auto [key, move] : {std::pair{Key::Left, -1.f}, std::pair{Key::Right, 1.f}}) {
+        engine.input().PressKey(key);
+        Steps(1);
+        EXPECT_EQ(pc1().move, move);
+        EXPECT_EQ(pc2().move, 0.f);
+        engine.input().ReleaseKey(key);
+        Steps(1);
+        EXPECT_EQ(pc1().move, 0.f);
+    }
 }
 
 TEST_F(ControlsTest, OnePlayerJumpPressAndReleaseEdgesLastOneFrame) {

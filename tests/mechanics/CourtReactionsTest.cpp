@@ -1,6 +1,7 @@
 #include "CourtFixture.h"
 
 #include "mechanics/BallVisual.h"
+#include "mechanics/CourtLayout.h"
 #include "platform/Animator.h"
 #include "platform/Renderer.h"
 
@@ -32,6 +33,31 @@ TEST_F(CourtReactionsTest, ARealBallOnTheRimAndBackboardRattlesAndThuds) {
     Spawn(Hoop() + Vec2{0.2f, 0.8f}, {8, 0});
     Steps(20);
     EXPECT_GE(sounds->thuds, 1);
+}
+
+// A ball dropped between the back of the ring and the board, from anywhere
+// across the gap and at the speeds a rebound has there, never rests in it.
+TEST_F(CourtReactionsTest, NoBallStaysWedgedBetweenTheRingAndTheBoard) {
+    using namespace CourtLayout;
+    struct Drop { float x; Vec2 v; };
+    const Drop drops[] = {{0.5f, {0, -1}}, {0.56f, {0, 0}}, {0.6f, {0.5f, -2}}, {0.66f, {-0.5f, -3}},
+                          {0.56f, {1.5f, -0.5f}}};
+    for (const Drop& d : drops) {
+        Ball& b = Spawn(Hoop() + Vec2{d.x, 0.45f}, d.v);
+        GameObject& obj = b.gameObject();
+        auto inGap = [&] {
+            Vec2 p = obj.transform().position() - Hoop();
+            return p.x > kRimHalfWidth && p.x < kBackboardFrontX && p.y > -0.1f && p.y < 0.5f;
+        };
+        int stillInGap = 0;
+        for (int i = 0; i < 250; ++i) {  // 5 s
+            Steps(1);
+            stillInGap = inGap() ? stillInGap + 1 : 0;
+        }
+        EXPECT_LT(stillInGap, 50) << "dropped at " << d.x << ": still in the gap after 5 s";
+        engine.Destroy(obj);
+        Steps(1);
+    }
 }
 
 TEST_F(CourtReactionsTest, TheNetSwishesOnceInTwoSecondsButTheBackZoneAlways) {
