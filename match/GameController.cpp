@@ -348,7 +348,13 @@ GameObject* GameController::MakeBall() {
     return b;
 }
 
+void GameController::ShowDrawnBall(bool show) {
+    SetActive(ikBall, show);
+    if (Shadow* s = ballShadow.Get()) s->gameObject().SetActive(show);
+}
+
 void GameController::DressBall(GameObject& b) {
+    ShowDrawnBall(true);
     SetBallShadowOffset(0);
     DrawnBallFix(b);
     DrawnBallSortingLayer("Player");
@@ -484,6 +490,8 @@ void GameController::NewTutorialGame() {
     SetActive(pauseQuitButton, false);
     if (p2) p2->gameObject().SetActive(false);
     SetActive(startMsg, false);
+    // No ball hangs over the court until the lesson throws the first one.
+    ShowDrawnBall(false);
     PlayerPrefsHelper::SetInt("STARTED_TUTORIAL", 1);
     SetUserData("STARTED_TUTORIAL", 1);
     SetPlayerStats();

@@ -296,6 +296,7 @@ private:
     void AttachBall(GameObject& b, bool tipoff);
     void LaunchPlay(const TipOff& tip, bool hardForUserToGet);
     void SetBallShadowOffset(float offset);
+    void ShowDrawnBall(bool show);
 
     /// Each set-up takes the next number; only the newest may launch.
     uint64_t playSerial_ = 0;

@@ -14,6 +14,7 @@
 #include "match/GameRoster.h"
 #include "match/GifRecorder.h"
 #include "match/MatchHud.h"
+#include "match/PauseButton.h"
 #include "match/TimeoutScreen.h"
 #include "mechanics/Ball.h"
 #include "mechanics/BallCatcher.h"
@@ -374,6 +375,7 @@ GamePlayParts BuildGamePlay(Engine& engine, bool brainOnPlayer1) {
         ControlsParts controls = MakeGameControls(engine, *shown, p1.controller, p2.controller, &gc, twoPlayers);
         controls.jump->gameController = &gc;
         gc.gameControls = &controls.controls->gameObject();
+        if (PauseButton* pause = parts.pauseButton) pause->gameControls = gc.gameControls;
         cam->GetComponent<FixedWidthCamera>()->gameControls = controls.controls;
     }
     // Both bodies carry the court's ball; the line-up dresses them.

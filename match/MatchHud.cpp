@@ -304,11 +304,12 @@ void BuildMessages(Engine& e, GameObject& root, GameController& gc, MatchHud& hu
     gc.tournamentName->gameObject().SetActive(false);
 }
 
-GameHintMsg* HintBox(Engine& e, GameObject& root, const std::string& name, Vec2 anchor, Vec2 pos) {
-    Image& box = PlacedPanel(e, root, name, anchor, pos, {1100, 140});
+GameHintMsg* HintBox(Engine& e, GameObject& root, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
+    Image& box = PlacedPanel(e, root, name, anchor, pos, size);
     box.raycastTarget = false;
     GameHintMsg& hint = box.gameObject().AddComponent<GameHintMsg>();
-    Text& t = PlacedLabel(e, box.gameObject(), "Text", "", TextSize::Body, {0.5f, 0.5f}, {0, 0}, {1040, 120});
+    Text& t = PlacedLabel(e, box.gameObject(), "Text", "", TextSize::Body, {0.5f, 0.5f}, {0, 0},
+                          {size.x - 60, size.y - 24});
     hint.msg_test = &t;
     box.gameObject().SetActive(false);
     return &hint;
@@ -327,34 +328,35 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
     screen.hydrationLowColor = kDanger;
 
     // The main panel.
-    Image& main = PlacedPanel(e, screenObj, "TimeOutBox", {0.5f, 0.5f}, {0, 0}, {1360, 800});
+    // Below the top hint box, which shows over this screen for new players.
+    Image& main = PlacedPanel(e, screenObj, "TimeOutBox", {0.5f, 0.5f}, {0, -172}, {1360, 640});
     GameObject& m = main.gameObject();
     screen.timeOutBox = &m;
-    screen.leftHeading = &PlacedLabel(e, m, "LeftHeading", "", TextSize::Heading, {0, 1}, {330, -70}, {560, 70},
-                                      kText, true, TextAnchor::MiddleLeft);
-    screen.rightHeadingText = &PlacedLabel(e, m, "RightHeading", "", TextSize::Body, {1, 1}, {-360, -70},
-                                           {620, 60}, kTextSecondary, false, TextAnchor::MiddleRight);
+    screen.leftHeading = &PlacedLabel(e, m, "LeftHeading", "", TextSize::Heading, {0, 1}, {330, -50}, {560, 64},
+                                      kText, false, TextAnchor::MiddleLeft);
+    screen.rightHeadingText = &PlacedLabel(e, m, "RightHeading", "", TextSize::Body, {1, 1}, {-360, -50},
+                                           {620, 56}, kTextSecondary, false, TextAnchor::MiddleRight);
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i);
-        Image& card = PlacedPanel(e, m, "PlayerCard" + n, {0.5f, 0.5f}, {i == 0 ? -330.f : 330.f, 10}, {600, 440},
+        Image& card = PlacedPanel(e, m, "PlayerCard" + n, {0.5f, 0.5f}, {i == 0 ? -330.f : 330.f, 35}, {600, 370},
                                   true);
         GameObject& c = card.gameObject();
-        screen.playerNames[i] = &PlacedLabel(e, c, "Name", "", TextSize::Heading, {0, 1}, {240, -60}, {400, 64},
-                                             kText, true, TextAnchor::MiddleLeft);
-        PlacedLabel(e, c, "Role", i == 0 ? "首发" : "替补", TextSize::Caption, {0, 1}, {130, -110}, {180, 36},
+        screen.playerNames[i] = &PlacedLabel(e, c, "Name", "", TextSize::Heading, {0, 1}, {240, -52}, {420, 60},
+                                             kText, false, TextAnchor::MiddleLeft);
+        PlacedLabel(e, c, "Role", i == 0 ? "首发" : "替补", TextSize::Caption, {0, 1}, {130, -100}, {180, 36},
                     kTextSecondary, false, TextAnchor::MiddleLeft);
         // The marks of the player on the court: a ball and "场上".
-        GameObject& outline = Box(e, c, "BallOutline", {1, 1}, {-70, -60}, {72, 72});
+        GameObject& outline = Box(e, c, "BallOutline", {1, 1}, {-70, -56}, {72, 72});
         Drawn(outline, [](Painter& p, const Rect& r, Color) { p.FillCircle(r.center(), r.w / 2, kPanelBorder); });
         Image& ball = IconImage(e, outline, "BallFill", Icon::Ball, 64);
         screen.ballOutlines[i] = &outline;
         screen.ballFills[i] = &ball.gameObject();
-        screen.teamText[i] = &PlacedLabel(e, c, "OnCourt", "场上", TextSize::Caption, {1, 1}, {-70, -118}, {120, 34},
+        screen.teamText[i] = &PlacedLabel(e, c, "OnCourt", "场上", TextSize::Caption, {1, 1}, {-70, -112}, {120, 34},
                                           kGold, true)
                                   .gameObject();
-        PlacedLabel(e, c, "HydrationCaption", "水分", TextSize::Caption, {0, 0.5f}, {70, 30}, {100, 40},
+        PlacedLabel(e, c, "HydrationCaption", "水分", TextSize::Caption, {0, 0.5f}, {70, 20}, {100, 40},
                     kTextSecondary);
-        GameObject& track = Box(e, c, "Track", {0, 0.5f}, {130, 30}, {430, 40}, {0, 0.5f});
+        GameObject& track = Box(e, c, "Track", {0, 0.5f}, {130, 20}, {430, 40}, {0, 0.5f});
         Drawn(track, [](Painter& p, const Rect& r, Color) {
             p.FillRoundedRect(r, r.h / 2, Color{0.03f, 0.06f, 0.14f, 0.85f});
             p.StrokeRoundedRect(r, r.h / 2, kPanelBorder, kBorderWidth);
@@ -365,7 +367,7 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
 
         // Drink: a bottle with the number owned, or "+" to get one.
         ThemedButton drink = PlacedButton(e, c, "UseDrinkButton" + n, "", ButtonKind::Primary, {0, 0},
-                                          {150, 90}, {250, 120}, [ref, i] {
+                                          {150, 84}, {250, 120}, [ref, i] {
                                               if (ref) ref->UseDrink(i);
                                           });
         IconImage(e, *drink.object, "Bottle", Icon::Drink, 72);
@@ -380,21 +382,21 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
         screen.useDrinkButtons[i] = drink.object;
 
         ThemedButton putIn = PlacedButton(e, c, "PutInButton" + n, "上场", ButtonKind::Secondary, {1, 0},
-                                          {-150, 90}, {250, 120}, [ref, i] {
+                                          {-150, 84}, {250, 120}, [ref, i] {
                                               if (ref) ref->PutInPlayer(i);
                                           }, true);
         screen.putInGameButtons[i] = putIn.object;
     }
     // The place of the in-match quick purchase of supplies, bottom left of the panel.
-    Box(e, m, "QuickPurchaseSlot", {0, 0}, {40, 40}, {560, 130}, {0, 0});
+    Box(e, m, "QuickPurchaseSlot", {0, 0}, {40, 24}, {560, 130}, {0, 0});
     ThemedButton resume = PlacedButton(e, m, "ResumeButton", "继续比赛", ButtonKind::Primary, {1, 0},
-                                       {-210, 105}, {340, 130}, [gcRef = Ref<GameController>(gc)] {
+                                       {-210, 78}, {340, 130}, [gcRef = Ref<GameController>(gc)] {
                                            if (gcRef) gcRef->ExitTimeout();
                                        }, true);
     screen.resumeButtonText = resume.label;
 
     // The director's two pointing arrows: to the bench player's put-in button, then to the resume button.
-    GameObject& arrow0 = Box(e, m, "HintArrow0", {0.5f, 0.5f}, {540, -60}, {110, 110});
+    GameObject& arrow0 = Box(e, m, "HintArrow0", {0.5f, 0.5f}, {545, -20}, {110, 110});
     Drawn(arrow0, [](Painter& p, const Rect& r, Color c) {
         // Turned round: it points down and to the left, at the bench player's button.
         p.Push();
@@ -405,7 +407,7 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
         p.Pop();
     }, kGold);
     arrow0.AddComponent<HintArrow>().bob = {24, 24};
-    GameObject& arrow1 = Box(e, m, "HintArrow1", {1, 0}, {-440, 210}, {110, 110});
+    GameObject& arrow1 = Box(e, m, "HintArrow1", {1, 0}, {-440, 130}, {110, 110});
     Drawn(arrow1, [](Painter& p, const Rect& r, Color c) { DrawHudIcon(p, HudIcon::Arrow, r, c); }, kGold);
     arrow1.AddComponent<HintArrow>().bob = {-24, -24};
     arrow0.SetActive(false);
@@ -445,8 +447,7 @@ void BuildHalfTime(Engine& e, GameObject& root, GameController& gc, MatchHud& hu
     GameObject& o = CreateUiObject(e, "HalfTime", &root);
     HalfTime& half = o.AddComponent<HalfTime>();
     Scrim(e, o, "Scrim");
-    Text& title = PlacedLabel(e, o, "Title", "中场休息", TextSize::Title, {0.5f, 0.5f}, {0, 260}, {900, 100}, kGold,
-                              true);
+    Text& title = PlacedLabel(e, o, "Title", "中场休息", TextSize::Title, {0.5f, 0.5f}, {0, 240}, {900, 100}, kGold);
     title.outline = Color{0, 0, 0, 0.8f};
     Image& box = PlacedPanel(e, o, "HalfTimeBox", {0.5f, 0.5f}, {0, -40}, {1000, 460});
     GameObject& b = box.gameObject();
@@ -517,7 +518,7 @@ void BuildTutorial(Engine& e, GameObject& root, GameController& gc, MatchHud& hu
     GameObject& p = panel.gameObject();
     IconImage(e, p, "Trophy", Icon::Trophy, 140);
     Place(p.transform().Find("Trophy")->gameObject(), {0.5f, 1}, {0, -110}, {140, 140});
-    PlacedLabel(e, p, "Title", "教程完成！", TextSize::Title, {0.5f, 1}, {0, -240}, {900, 90}, kGold, true);
+    PlacedLabel(e, p, "Title", "教程完成！", TextSize::Title, {0.5f, 1}, {0, -240}, {900, 90}, kGold);
     PlacedLabel(e, p, "Body", "你已经掌握了基本操作，来一场热身赛吧", TextSize::Body, {0.5f, 1}, {0, -320},
                 {900, 60}, kTextSecondary);
     Ref<GameController> gcRef(gc);
@@ -565,7 +566,7 @@ void BuildPauseDialog(Engine& e, GameObject& root, GameController& gc, MatchHud&
     Scrim(e, dialog, "Scrim");
     Image& panel = PlacedPanel(e, dialog, "Panel", {0.5f, 0.5f}, {0, 0}, {1200, 900});
     GameObject& p = panel.gameObject();
-    PlacedLabel(e, p, "Title", "比赛暂停", TextSize::Title, {0.5f, 1}, {0, -70}, {800, 90}, kText, true);
+    PlacedLabel(e, p, "Title", "比赛暂停", TextSize::Title, {0.5f, 1}, {0, -70}, {800, 90}, kText);
 
     // A tip to page through.
     Image& tip = PlacedPanel(e, p, "TipBox", {0.5f, 1}, {0, -220}, {1080, 150}, true);
@@ -598,20 +599,20 @@ void BuildPauseDialog(Engine& e, GameObject& root, GameController& gc, MatchHud&
     PauseButton& pause = *hud.pauseButton;
     Ref<PauseButton> pauseRef(pause);
     Ref<GameController> gcRef(gc);
-    PlacedButton(e, p, "ResumeFromPause", "继续", ButtonKind::Primary, {0.5f, 0}, {-300, 100}, {300, 130},
+    PlacedButton(e, p, "ResumeFromPause", "继续", ButtonKind::Primary, {0.5f, 0}, {-340, 100}, {300, 130},
                  [pauseRef] {
                      if (pauseRef) pauseRef->OnClick();
                  }, true);
-    ThemedButton quit = PlacedButton(e, p, "QuitButton", "退出比赛", ButtonKind::Danger, {0.5f, 0}, {60, 100},
+    ThemedButton quit = PlacedButton(e, p, "QuitButton", "退出比赛", ButtonKind::Danger, {0.5f, 0}, {0, 100},
                                      {300, 130}, [pauseRef] {
                                          if (pauseRef) pauseRef->OnQuitClick();
                                      }, true);
-    ThemedButton skip = PlacedButton(e, p, "SkipButton", "跳过教程", ButtonKind::Secondary, {0.5f, 0}, {60, 100},
+    ThemedButton skip = PlacedButton(e, p, "SkipButton", "跳过教程", ButtonKind::Secondary, {0.5f, 0}, {0, 100},
                                      {300, 130}, [gcRef] {
                                          if (gcRef) gcRef->SkipTutorial();
                                      });
     ThemedButton restart = PlacedButton(e, p, "RestartButton", "重新开始", ButtonKind::Secondary, {0.5f, 0},
-                                        {400, 100}, {300, 130}, {});
+                                        {340, 100}, {300, 130}, {});
     RestartButton& restartButton = restart.object->AddComponent<RestartButton>();
     restartButton.gameController = &gc;
     restart.button->onClick.AddListener([r = Ref<RestartButton>(restartButton)] {
@@ -667,8 +668,9 @@ MatchHud BuildMatchHud(Engine& engine, GameController& gc, GameRoster& roster) {
     BuildTutorial(engine, root, gc, hud);
     // Hint boxes above the stop screens (the dehydration hint shows over the
     // timeout screen), under the pause dialog.
-    gc.hintMessage = HintBox(engine, root, "HintMessage", {0.5f, 0}, {0, 330});
-    gc.hintMessageTopOfScreen = HintBox(engine, root, "HintMessageTop", {0.5f, 1}, {0, -320});
+    // The lower box sits between the move and jump controls, clear of the players.
+    gc.hintMessage = HintBox(engine, root, "HintMessage", {0.5f, 0}, {0, 150}, {680, 190});
+    gc.hintMessageTopOfScreen = HintBox(engine, root, "HintMessageTop", {0.5f, 1}, {0, -315}, {1100, 130});
     BuildPauseDialog(engine, root, gc, hud);
 
     gc.singlePlayerOnlyObjects = singlePlayerOnly;

@@ -20,6 +20,7 @@
 #include "state/JxUtils.h"
 #include "state/PlayerPrefsHelper.h"
 #include "state/Stats.h"
+#include "team/Player.h"
 
 namespace corvana {
 
@@ -121,6 +122,12 @@ void TimeoutScreen::Fill() {
         SetText(leftHeading, "使用比赛中暂停");
         SetText(rightHeadingText, "剩余 " + std::to_string(timeOue) + " 次机会");
         SetText(resumeButtonText, "继续比赛");
+    }
+    if (GameRoster* roster = gameRoster.Get()) {
+        for (int i = 0; i < 2; ++i) {
+            std::shared_ptr<Player> p = i == 0 ? roster->starterPlayer : roster->benchPlayer;
+            SetText(playerNames[i], p ? p->fullName : std::string());
+        }
     }
     UpdateBars(0);
     // Every stop gives both characters full energy.
