@@ -138,6 +138,7 @@ Board BuildScoreboard(Engine& e, GameObject& root, GameController& gc, MatchHud&
     GameScore& score = scoreRoot.AddComponent<GameScore>();
     GameObject& boardSwitch = CreateUiObject(e, "ScoreBoard", &scoreRoot);
     Image& board = Panel(e, boardSwitch, "Board");
+    board.cornerRadius = kPanelRadius;  // kept when an arena skin repaints the board
     score.visual = &board.gameObject();
     GameObject& b = board.gameObject();
     score.roundName = &PlacedLabel(e, b, "RoundName", "", TextSize::Caption, {0.5f, 1}, {0, -30}, {560, 40},

@@ -31,9 +31,10 @@ class MatchLineup : public Component {
 public:
     /// The fixed colour number for ColorSource::Fixed4.
     static constexpr int FIXED_CLOTHING_COLOR = 4;
-    /// The two-player game's look records and kits.
+    /// The two-player game's look records and kits: the board calls the
+    /// sides the green team and the pink team, and they wear those colours.
     static constexpr int TWO_PLAYER_HOME_HEAD = 14, TWO_PLAYER_AWAY_HEAD = 2;
-    static constexpr int TWO_PLAYER_HOME_JERSEY = 0, TWO_PLAYER_AWAY_JERSEY = 12;
+    static constexpr int TWO_PLAYER_HOME_JERSEY = 72, TWO_PLAYER_AWAY_JERSEY = 156;
     static constexpr int TWO_PLAYER_GRAPHIC_COLOR = 11, TWO_PLAYER_PANTS = 1;
 
     PlayerVisual* playerVisual = nullptr;

@@ -89,10 +89,14 @@ TEST_F(MatchDressingTest, TwoPeopleWearTheFixedHomeAndAwayKits) {
     Start(0);
     const CharacterLook& home = Look(parts.player1);
     const CharacterLook& away = Look(parts.player2);
-    EXPECT_EQ(home.body.jersey.color, C(0));
-    EXPECT_EQ(home.body.armbands.color, C(0));
-    EXPECT_EQ(away.body.jersey.color, C(12));
-    EXPECT_EQ(away.body.armbands.color, C(12));
+    EXPECT_EQ(home.body.jersey.color, C(MatchLineup::TWO_PLAYER_HOME_JERSEY));
+    EXPECT_EQ(home.body.armbands.color, C(MatchLineup::TWO_PLAYER_HOME_JERSEY));
+    EXPECT_EQ(away.body.jersey.color, C(MatchLineup::TWO_PLAYER_AWAY_JERSEY));
+    EXPECT_EQ(away.body.armbands.color, C(MatchLineup::TWO_PLAYER_AWAY_JERSEY));
+    // The board names them the green and the pink team.
+    const Color green = home.body.jersey.color, pink = away.body.jersey.color;
+    EXPECT_TRUE(green.g > green.r + 0.2f && green.g > green.b + 0.2f);
+    EXPECT_TRUE(pink.r > pink.g + 0.2f && pink.b > pink.g);
     for (const CharacterLook* l : {&home, &away}) {
         EXPECT_EQ(l->body.pants.color, C(1));
         EXPECT_EQ(l->body.jerseyGraphics.color, C(11));
