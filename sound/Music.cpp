@@ -10,6 +10,10 @@
 namespace corvana {
 
 void Music::Awake() {
+    // Screens also reach the music by message on the object named "Music".
+    OnMessage("StartMusic", [this] { StartMusic(); });
+    OnMessage("StopMusic", [this] { StopMusic(); });
+    OnMessage("FadeOutMusic", [this] { FadeOutMusic(); });
     gameObject().engine().DontDestroyOnLoad(gameObject());
     if (!audioS) audioS = GetComponent<AudioSource>();
     if (!audioS) audioS = &gameObject().AddComponent<AudioSource>(AudioClip(), DEFAULT_VOLUME, true);

@@ -7,6 +7,7 @@
 #include "match/GameController.h"
 #include "match/GamePlayScene.h"
 #include "match/GifRecorder.h"
+#include "match/HeadlessMatch.h"
 #include "match/ReplayCamera.h"
 #include "platform/Engine.h"
 #include "platform/GifEncoder.h"
@@ -98,11 +99,15 @@ TEST(GifReplay, RecordedMatchSavesAGifThatReadsBack) {
     GamePlayParts parts = BuildGamePlay(engine, true);
     parts.recorder->saveFolder = dir.path();
     GameController& gc = *parts.director;
+    ControlPresser presser(engine);
     for (int f = 0; f < 60 * 600 && !gc.gameIsOver; ++f) {
         // Drawn only from the moment the recording starts: nothing else needs the picture.
         if (parts.recorder->recording && !engine.video()) engine.SetVideo(CreateOffscreenRenderer(320, 180));
+        presser.BeforeFrame();
         engine.Frame(1.f / 60);
-        if (gc.showingMsg) gc.ExitTimeout();
+        // Stop screens are left through their own controls.
+        if (gc.showingMsg && !presser.Busy())
+            if (const char* control = ControlToLeave(parts)) presser.Press(control);
     }
     ASSERT_TRUE(gc.gameIsOver);
     GifRecorder* recorder = parts.recorder;

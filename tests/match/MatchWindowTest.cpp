@@ -9,9 +9,12 @@
 #include "match/TimeoutScreen.h"
 #include "mechanics/PlayerController.h"
 #include "online/SdkController.h"
+#include "platform/Audio.h"
 #include "platform/PublisherSdk.h"
 #include "platform/Video.h"
 #include "shell/Scenes.h"
+#include "sound/CommentaryClips.h"
+#include "sound/GameNoise.h"
 #include "state/AppData.h"
 
 using namespace corvana;
@@ -30,6 +33,9 @@ TEST(MatchWindow, ATournamentRoundPlaysThroughTimeoutHalftimeAndGameOver) {
     Engine engine{EngineConfig{true, "", 6}};
     engine.SetVideo(CreateOffscreenRenderer(320, 180));
     ASSERT_TRUE(engine.video());
+    auto audio = CreateRecordingAudioDevice();
+    RecordingAudioDevice* device = audio.get();
+    engine.SetAudio(std::move(audio));
     corvana::testing::UiDriver ui(engine, kFrame);
     PlayerPrefs::SetInt("DEVMODE", 1);
     Random::Seed(6);
@@ -76,6 +82,12 @@ TEST(MatchWindow, ATournamentRoundPlaysThroughTimeoutHalftimeAndGameOver) {
     EXPECT_TRUE(sawHalftimeTexts);
     EXPECT_EQ(gc.timeouts, 3) << "the second half starts with three again";
     EXPECT_TRUE(gc.Player1Score() >= 6 || gc.Player2Score() >= 6);
+    // The match was heard: spoken phrases over the crowd.
+    int phrases = 0;
+    for (const auto& shot : device->oneShots())
+        for (int i = 0; i < CommentaryClips::kCount; ++i) phrases += shot.clip == CommentaryClips::Name(Phrase(i));
+    EXPECT_GT(phrases, 2);
+    EXPECT_TRUE(gc.gameNoise->CrowdPlaying());
     EXPECT_TRUE(ui.StepUntil([&] { return engine.ActiveSceneName() == "GameResults"; }, 200));
 }
 

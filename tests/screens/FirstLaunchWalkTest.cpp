@@ -18,9 +18,9 @@ namespace {
 
 // A fresh install tried as a new player would: every step through the real
 // buttons, the tutorial match played by the autoplay brain as the headless
-// run plays it (the tutorial part skipped as its pause-menu skip does, so the
-// scrimmage decides the match; timeouts and halftime left after a second),
-// and the stored state checked at each step.
+// run plays it (the tutorial part skipped through the pause menu, so the
+// scrimmage decides the match; timeouts and halftime left after a second
+// through their own controls), and the stored state checked at each step.
 class FirstLaunchWalk : public ShellTest {
 protected:
     void SetUp() override {
@@ -38,18 +38,24 @@ protected:
         return *driver;
     }
     bool InScene(const char* name) const { return engine->ActiveSceneName() == name; }
-    /// Plays frames until the match has loaded the results screen.
+    /// Plays frames until the match has loaded the results screen, pressing
+    /// what a person presses: the pause menu's skip, the completion panel's
+    /// start, and the stop screens' controls a second after they show.
     bool PlayMatchToResults() {
         float onScreen = 0;
         bool skipped = false;
         for (int i = 0; i < 60 * 60 * 8 && !InScene("GameResults"); ++i) {
             engine->Frame(1 / 60.f);
-            if (!skipped && InScene("GamePlay") && director && director->playingGame) {
-                director->SkipTutorial();
+            if (!InScene("GamePlay") || !director) continue;
+            if (!skipped && director->playingGame && ui().CanClick("PauseButton")) {
+                EXPECT_TRUE(ui().Click("PauseButton")) << ui().lastError();
+                EXPECT_TRUE(ui().Click("SkipButton")) << ui().lastError();
                 skipped = true;
             }
-            if (InScene("GamePlay") && director && director->showingMsg && (onScreen += 1 / 60.f) >= 1) {
-                director->ExitTimeout();
+            if (ui().CanClick("StartScrimmageButton")) EXPECT_TRUE(ui().Click("StartScrimmageButton"));
+            if (director->showingMsg && (onScreen += 1 / 60.f) >= 1) {
+                if (ui().CanClick("OutCountineButton")) ui().Click("OutCountineButton");
+                if (ui().CanClick("ResumeButton")) ui().Click("ResumeButton");
                 onScreen = 0;
             }
         }

@@ -117,7 +117,7 @@ TEST_F(MusicTest, FadesOverGameTimeAndAStartEndsTheFade) {
     Advance(20);
     EXPECT_NEAR(music.audioS->volume(), 0.2f, 0.003f);
     // The results screen after a short match: the music comes back at once.
-    music.StartMusic();
+    ASSERT_TRUE(music.gameObject().SendMessage("StartMusic"));
     EXPECT_FALSE(music.isFadingOut);
     EXPECT_FLOAT_EQ(music.audioS->volume(), 0.5f);
     EXPECT_TRUE(music.audioS->isPlaying());
