@@ -16,6 +16,7 @@
 #include "online/EventContrl.h"
 #include "online/SdkController.h"
 #include "platform/PublisherSdk.h"
+#include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "state/AppData.h"
 #include "theme/Theme.h"
@@ -124,6 +125,20 @@ TEST_F(MatchScreens, ADrinkForAFullPlayerStaysInTheBag) {
     Click("UseDrinkButton0");
     EXPECT_EQ(Supplies::GetItemAmount(Supplies::DRINK), 1);
     EXPECT_FLOAT_EQ(Roster().GetPlayerHydration(0), 1.f);
+}
+
+// What moved when a stop began moves on once it ends.
+TEST_F(MatchScreens, TweensPausedByAStopResumeWithThePlay) {
+    BuildCourt();
+    GameObject& mover = engine.CreateObject("Mover");
+    Tween::Move(mover, {100, 0}, 20, Ease::Linear).SetUnscaled();
+    TakeTimeoutWithTheBall();
+    const float stopped = mover.transform().position().x;
+    ui.Seconds(1);
+    EXPECT_FLOAT_EQ(mover.transform().position().x, stopped);
+    Click("ResumeButton");
+    ui.Seconds(1);
+    EXPECT_GT(mover.transform().position().x, stopped + 3);
 }
 
 TEST_F(MatchScreens, DrinkButtonsOfferTheFreeSampleUntilItIsClaimed) {

@@ -5,6 +5,7 @@
 
 #include "MatchFixture.h"
 #include "match/GameController.h"
+#include "match/GameScore.h"
 #include "match/Tutorial.h"
 #include "mechanics/PlayerController.h"
 #include "platform/Input.h"
@@ -119,7 +120,11 @@ TEST_F(TutorialScene, TheLessonRunsFromTheFirstMessageToTheCompletionPanel) {
     ui.Seconds(1);
     EXPECT_EQ(gc().numTutorialBalls, 1);
 
-    for (int ball = 0; ball < 5; ++ball) ASSERT_TRUE(ScoreOneBall(ball)) << "ball " << ball + 1;
+    ASSERT_TRUE(ScoreOneBall(0)) << "ball 1";
+    // The board is hidden in the lesson, yet its baskets count.
+    EXPECT_FALSE(parts.score->visual->activeInHierarchy());
+    EXPECT_EQ(parts.score->player1Score, 2);
+    for (int ball = 1; ball < 5; ++ball) ASSERT_TRUE(ScoreOneBall(ball)) << "ball " << ball + 1;
     EXPECT_EQ(tutorial->numMadeShots, 5);
     EXPECT_GE(tutorial->numShots, 5);
     ASSERT_TRUE(Until([&] { return tutorial->tutorialComplete->activeInHierarchy(); }, 3));
