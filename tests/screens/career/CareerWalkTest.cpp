@@ -38,8 +38,10 @@ protected:
         float onScreen = 0;
         for (int i = 0; i < 60 * 60 * 10 && !InScene("GameResults"); ++i) {
             engine->Frame(1 / 60.f);
+            // Stop screens are left through their own controls a second after they show.
             if (InScene("GamePlay") && director && director->showingMsg && (onScreen += 1 / 60.f) >= 1) {
-                director->ExitTimeout();
+                if (ui().CanClick("OutCountineButton")) ui().Click("OutCountineButton");
+                if (ui().CanClick("ResumeButton")) ui().Click("ResumeButton");
                 onScreen = 0;
             }
         }
@@ -73,6 +75,9 @@ protected:
         const std::pair<int, int> score{Stats::p1Score, Stats::p2Score};
         auto* results = engine->Find(GameResults::OBJECT_NAME)->GetComponent<GameResults>();
         lastResultsCash = results ? results->totalCashNum : -1;
+        // The results' cash is in the store as the screen opens; a bonus box
+        // on the way back may add more.
+        cashAtResults = Currency::GetCurrentCash();
         EXPECT_TRUE(BackToTheMenu()) << engine->ActiveSceneName();
         return score;
     }
@@ -85,6 +90,7 @@ protected:
 
     GameController* director = nullptr;
     int lastResultsCash = 0;
+    int cashAtResults = 0;
 };
 
 TEST_F(CareerWalk, TournamentZeroFromTheMapToTheChampionshipAndTheNextPin) {
@@ -109,7 +115,7 @@ TEST_F(CareerWalk, TournamentZeroFromTheMapToTheChampionshipAndTheNextPin) {
         const auto [mine, theirs] = PlayRound();
         ++matches;
         const bool won = mine >= theirs;
-        EXPECT_EQ(Currency::GetCurrentCash() - cashBefore, lastResultsCash) << "the results screen's cash is in the store";
+        EXPECT_EQ(cashAtResults - cashBefore, lastResultsCash) << "the results screen's cash is in the store";
         ASSERT_TRUE(ui().StepUntil([&] { return PanelOpen(); }, 120)) << "the bracket under way opens by itself";
         ui().Seconds(0.6f);
         if (won && round == 3) {
