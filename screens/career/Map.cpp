@@ -30,10 +30,6 @@ GameObject* FindIncludingHidden(Engine& engine, const char* name) {
 
 Map::Map() { OnMessageInt("SegueToPin", [this](int num) { StartRoutine(SegueToPin(num)); }); }
 
-void Map::Awake() {
-    if (Players* roster = players.Get()) roster->InstantiatePlayers();
-}
-
 void Map::OnEnable() {
     ShowCorrectPins();
     if (SessionVars* session = SessionVars::Instance()) session->numMapViewsThisSession += 1;

@@ -36,7 +36,6 @@ public:
     Ref<GameObject> coachRewardBox;
 
     Map();
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
 

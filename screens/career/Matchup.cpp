@@ -48,10 +48,6 @@ Matchup::Matchup() {
     OnMessage("StartMatch", [this] { StartMatch(); });
 }
 
-void Matchup::Awake() {
-    if (Players* roster = players.Get()) roster->InstantiatePlayers();
-}
-
 void Matchup::LookUpTournament() {
     if (Tournaments* table = tournaments.Get()) tournament = table->GetTournament(Tournaments::GetCurrentTournamentNum());
 }

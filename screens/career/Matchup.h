@@ -47,7 +47,6 @@ public:
     bool isLiveEvent = false;
 
     Matchup();
-    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
 

@@ -44,10 +44,6 @@ constexpr int kFinalSlots[] = {2, 5};
 
 }  // namespace
 
-void TournamentView::Awake() {
-    if (Players* roster = players.Get()) roster->InstantiatePlayers();
-}
-
 void TournamentView::OnEnable() {
     if (t) SetViewToTournament(t->num);
 }
@@ -59,7 +55,9 @@ void TournamentView::Start() {
     HideTournament();
 }
 
-void TournamentView::FixedUpdate() {
+// Key edges belong to frames (a frame may run no fixed step), so the back
+// key is watched per frame.
+void TournamentView::Update() {
     if (Input::GetKeyUp(Key::Escape)) CloseTournament();
 }
 

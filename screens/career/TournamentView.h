@@ -80,10 +80,9 @@ public:
     std::shared_ptr<Tournament> t;
     bool loadedWithoutStarter = false;
 
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void FixedUpdate() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
 
     virtual void SetViewToTournament(int tournamentNum);
