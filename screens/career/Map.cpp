@@ -28,7 +28,10 @@ GameObject* FindIncludingHidden(Engine& engine, const char* name) {
 
 }  // namespace
 
-Map::Map() { OnMessageInt("SegueToPin", [this](int num) { StartRoutine(SegueToPin(num)); }); }
+Map::Map() {
+    OnMessageInt("SegueToPin", [this](int num) { StartRoutine(SegueToPin(num)); });
+    OnMessage("UpgradeWasCompleted", [this] { UpgradeWasCompleted(); });
+}
 
 void Map::OnEnable() {
     ShowCorrectPins();

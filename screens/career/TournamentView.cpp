@@ -4,6 +4,7 @@
 #include "online/EventContrl.h"
 #include "online/PlayFabLeaderboard.h"
 #include "online/PlayFabManager.h"
+#include "online/TimeUntilLeaderboardReset.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -43,6 +44,8 @@ GameSounds* Sounds() { return GameSounds::GetInstance(); }
 constexpr int kFinalSlots[] = {2, 5};
 
 }  // namespace
+
+TournamentView::TournamentView() { OnMessage("UpgradeWasCompleted", [this] { UpgradeWasCompleted(); }); }
 
 void TournamentView::OnEnable() {
     if (t) SetViewToTournament(t->num);
@@ -213,6 +216,9 @@ void TournamentView::ShowPlayerRequirement(bool backup) {
 Routine TournamentView::SetupLiveEvent() {
     StartRoutine(SetRibbonNumDisplay(0, false));
     if (PlayButton* play = playButton.Get()) play->SetToEntriesRemaining(PlayerPrefs::GetInt(PlayButton::ENTRIES_KEY));
+    // A season that is over locks Play again at once, not at the countdown's next tick.
+    if (GameObject* box = tLiveEventBox.Get())
+        for (auto* countdown : box->GetComponentsInChildren<TimeUntilLeaderboardReset>()) countdown->Refresh();
     // The full board is another screen's; it is found by name once it exists.
     if (!leaderboardPanel)
         for (GameObject* o : Engine::Current().AllObjects())

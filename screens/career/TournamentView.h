@@ -80,6 +80,8 @@ public:
     std::shared_ptr<Tournament> t;
     bool loadedWithoutStarter = false;
 
+    /// Answers "UpgradeWasCompleted", which the notifications panel sends.
+    TournamentView();
     void OnEnable() override;
     void Start() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/Tournaments.h"
+#include "online/PlayFabLeaderboard.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "screens/career/PlayButton.h"
@@ -37,6 +38,7 @@ protected:
     void StoreCareer() {
         TopNavBar::ResetStatics();
         TournamentView::ResetStatics();
+        PlayFabLeaderboard::Reset();
         PlayerPrefs::SetString("TEAM_NAME", "Hawks");
         PlayerPrefs::SetInt("PLAYER_STARTER", 0);
         PlayerPrefs::SetInt("PLAYER_OWNED_0", 1);

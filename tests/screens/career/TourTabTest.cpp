@@ -2,6 +2,7 @@
 
 #include "career/Tournament.h"
 #include "online/EventContrl.h"
+#include "online/PlayFabLeaderboard.h"
 #include "online/PlayFabManager.h"
 #include "online/YsPanel.h"
 #include "platform/PublisherSdk.h"
@@ -120,13 +121,13 @@ TEST_F(TourTab, RequirementBoxAndUpgradeRefresh) {
     EXPECT_FALSE(Shown("CoachMsgBox")) << "the upgrade advice shows once per install";
     EXPECT_TRUE(Play()->disabled);
 
-    // A finished upgrade of the starter's speed: the box goes, Play opens.
+    // A finished upgrade of the starter's speed, as the notifications panel
+    // tells it: the box goes, Play opens, the pin turns white.
     PlayerPrefs::SetInt("PLAYER_SPEED_0", 2);
-    view->UpgradeWasCompleted();
+    engine->Find("TournamentPanel")->SendMessage("UpgradeWasCompleted");
     EXPECT_FALSE(starterBox->gameObject().activeInHierarchy());
     EXPECT_FALSE(Play()->disabled);
-    auto* map = engine->Find("MapPanel")->GetComponent<Map>();
-    map->UpgradeWasCompleted();
+    engine->Find("MapPanel")->SendMessage("UpgradeWasCompleted");
     auto* pin = engine->Find("Pin1")->GetComponent<TournamentPin>();
     EXPECT_FALSE(pin->upradeReqTournamentIcon->activeSelf());
 }
@@ -388,6 +389,22 @@ TEST_F(TourTab, LiveEventEntriesAndTheVideoForMore) {
     EXPECT_EQ(engine->ActiveSceneName(), "Matchup");
     EXPECT_EQ(EventContrl::context().event_inway, "1");
     EXPECT_EQ(TolvinStudio::AppData::Instance().liveEventVideoNum, 0);
+}
+
+// Once the season is over (300 s before the board's reset) Play stays locked,
+// whatever entries are left.
+TEST_F(TourTab, EndedSeasonLocksTheLiveEvent) {
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_1", 1);
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_0", 1);
+    PlayerPrefs::SetInt("TOURNAMENT_CURRENT_NUM", 125);
+    PlayerPrefs::SetInt("ENTRIES_REMAINING", 2);
+    OpenTour();
+    PlayFabManager::Instance()->backend().SetOffline(true);
+    PlayFabLeaderboard::leaderboardNextReset = PlayFabLeaderboard::ServerNow() + 100;
+    ui().Seconds(1.2f);
+    OpenPin(125);
+    EXPECT_TRUE(Shown("SeasonOver"));
+    EXPECT_TRUE(Play()->disabled);
 }
 
 TEST_F(TourTab, NoEntriesAndNoVideoLocksPlay) {
