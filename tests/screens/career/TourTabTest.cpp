@@ -407,6 +407,22 @@ TEST_F(TourTab, EndedSeasonLocksTheLiveEvent) {
     EXPECT_TRUE(Play()->disabled);
 }
 
+// Back from a live-event game the map reopens the live event and, logged
+// in, shows its full leaderboard.
+TEST_F(TourTab, AfterALiveEventGameTheFullBoardOpens) {
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_1", 1);
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_0", 1);
+    PlayerPrefs::SetInt("TOURNAMENT_CURRENT_NUM", 125);
+    OpenTour();
+    PlayFabManager::Instance()->LoginAsGuest(true);
+    ASSERT_TRUE(ui().StepUntil([] { return PlayFabManager::Instance()->IsClientLoggedIn(); }, 60));
+    TournamentView::showLeaderboardPanel = true;
+    engine->LoadScene("MainUI");
+    ASSERT_TRUE(ui().StepUntil([&] { return PanelOpen(); }, 90)) << "the live event opens by itself";
+    ASSERT_TRUE(ui().StepUntil([&] { return Shown("LeaderboardPanel"); }, 30));
+    EXPECT_FALSE(TournamentView::showLeaderboardPanel) << "one request, one showing";
+}
+
 TEST_F(TourTab, NoEntriesAndNoVideoLocksPlay) {
     PublisherSdk::SetAdReady(PlayButton::VIDEO_PLACE, false);
     PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_1", 1);
