@@ -645,6 +645,11 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
     map.players = &players;
     map.scroller = &scroller;
 
+    // The tab's native strip, bottom left clear of Play, under the panel and
+    // the dialogs; the navigator opens and closes it with the tab.
+    YsPanel& tabAd = YsPanel::AttachTo(panel, -1, {0, 0}, {0, 0}, {theme::kSafeMargin, 24}, {640, 170});
+    tabAd.gameObject().SetName(kTabAdName);
+
     PanelParts parts = BuildTournamentPanel(engine, panel, table, players);
     parts.view->map = &mapObj;
     PracticeView& practice = BuildPracticeView(engine, panel);
@@ -678,11 +683,6 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
     });
     testButton.object->SetActive(false);
     map.testButton = testButton.object;
-
-    // The tab's native strip, bottom left clear of Play; the navigator opens
-    // and closes it with the tab.
-    YsPanel& tabAd = YsPanel::AttachTo(panel, -1, {0, 0}, {0, 0}, {theme::kSafeMargin, 24}, {640, 170});
-    tabAd.gameObject().SetName(kTabAdName);
 
     auto& tour = panel.AddComponent<TourScreen>();
     tour.tournamentPanel = &parts.view->gameObject();

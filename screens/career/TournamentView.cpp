@@ -17,11 +17,11 @@
 #include "screens/career/CoachMsgBox.h"
 #include "screens/career/PanelPlayerCard.h"
 #include "screens/career/PlayButton.h"
-#include "screens/career/PrizeFlyIn.h"
 #include "screens/career/TournamentWaitBox.h"
 #include "screens/menu/TopNavBar.h"
 #include "sound/GameSounds.h"
 #include "sound/MuteButton.h"
+#include "theme/CurrencyCollectionAnim.h"
 #include "state/SessionVars.h"
 #include "state/Stats.h"
 #include "team/Player.h"
@@ -30,6 +30,10 @@
 namespace corvana {
 
 namespace {
+
+constexpr float kFlyInIconSize = 88;
+/// Where a prize icon appears from the middle of the name it leaves (1.9, 1.2 world units).
+constexpr Vec2 kFlyInOffset{190, 120};
 
 void SetActive(const Ref<GameObject>& obj, bool on) {
     if (GameObject* o = obj.Get()) o->SetActive(on);
@@ -297,26 +301,34 @@ Routine TournamentView::ShowCurrencyAnim() {
     TopNavBar* bar = TopNavBar::Find();
     if (showCashAnim) {
         showCashAnim = false;
-        if (bar) ShowCurrencyAnimPrefab(PrizeFlyIn::CASH, bar->cashIcon);
+        if (bar) ShowCurrencyAnimPrefab(theme::Icon::Cash, bar->cashIcon);
         co_await WaitForSeconds(1.25f);
         bar = TopNavBar::Find();
-        if (bar) ShowCurrencyAnimPrefab(PrizeFlyIn::XP, Ref<Graphic>(bar->xpLevelNum.Get()));
+        if (bar) ShowCurrencyAnimPrefab(theme::Icon::Xp, Ref<Graphic>(bar->xpLevelNum.Get()));
         co_await WaitForSeconds(1.25f);
     }
     if (showGoldAnim) {
         showGoldAnim = false;
         bar = TopNavBar::Find();
-        if (bar) ShowCurrencyAnimPrefab(PrizeFlyIn::GOLD, bar->goldIcon);
+        if (bar) ShowCurrencyAnimPrefab(theme::Icon::Gold, bar->goldIcon);
     }
 }
 
-void TournamentView::ShowCurrencyAnimPrefab(int currency, const Ref<Graphic>& destination) {
+void TournamentView::ShowCurrencyAnimPrefab(theme::Icon currency, const Ref<Graphic>& destination) {
     Graphic* target = destination.Get();
-    if (!target) return;
+    TopNavBar* bar = TopNavBar::Find();
+    if (!target || !bar) return;
+    // From beside the beaten opponent's name.
     const int slot = t && t->currentRound == 4 ? 2 : t && t->currentRound == 3 ? 7 : 12;
     Text* from = slotTeam[slot].Get();
-    if (!from) return;
-    PrizeFlyIn::Launch(currency, *from, *target);
+    auto* fromRt = from ? from->GetComponent<RectTransform>() : nullptr;
+    auto* barRt = bar->GetComponent<RectTransform>();
+    if (!fromRt || !barRt) return;
+    Image& icon = theme::IconImage(Engine::Current(), bar->gameObject(), "CollectedPrize", currency, kFlyInIconSize);
+    const Vec2 start = barRt->ScreenToLocalPoint(fromRt->screenRect().center()) + kFlyInOffset;
+    theme::Place(icon.gameObject(), barRt->pivot(), start, {kFlyInIconSize, kFlyInIconSize});
+    auto& fly = icon.gameObject().AddComponent<CurrencyCollectionAnim>();
+    fly.destination = &target->gameObject();
     if (GameSounds* s = Sounds()) s->Play_coin_glow_2();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Ref.h"
 #include "platform/Ui.h"
+#include "theme/Theme.h"
 
 namespace corvana {
 
@@ -103,7 +104,7 @@ public:
     Routine ShowCurrencyAnim();
     Routine SetRibbonNumDisplay(int wins, bool animate);
     /// Sends one prize icon from the beaten opponent's name to a top-bar target.
-    void ShowCurrencyAnimPrefab(int currency, const Ref<Graphic>& destination);
+    void ShowCurrencyAnimPrefab(theme::Icon currency, const Ref<Graphic>& destination);
 
     /// The ribbon's text for a number of championships ("" for none).
     static std::string RibbonText(int wins);

@@ -11,7 +11,7 @@
 #include "screens/career/CareerScreensFixture.h"
 #include "screens/career/CoachMsgBox.h"
 #include "screens/career/Map.h"
-#include "screens/career/PrizeFlyIn.h"
+#include "theme/CurrencyCollectionAnim.h"
 #include "screens/career/TournamentPin.h"
 #include "screens/career/TournamentWaitBox.h"
 #include "team/Player.h"
@@ -256,15 +256,15 @@ TEST_F(TourTab, WonRoundAnimatesTheBracketAndFliesThePrizes) {
     ui().Seconds(0.6f);
     EXPECT_EQ(view->bracketRoundLabels->currentRound, 1);
     EXPECT_FALSE(TournamentView::showCashAnim);
-    EXPECT_EQ(engine->FindObjectsOfType<PrizeFlyIn>().size(), 1u) << "cash first";
+    EXPECT_EQ(engine->FindObjectsOfType<CurrencyCollectionAnim>().size(), 1u) << "cash first";
     EXPECT_EQ(TextOf("slot8aScore"), "11");
     EXPECT_EQ(Team(*this, "slot4b"), "HAWKS");
     ui().Seconds(1.3f);
-    EXPECT_EQ(engine->FindObjectsOfType<PrizeFlyIn>().size(), 2u) << "then XP";
+    EXPECT_EQ(engine->FindObjectsOfType<CurrencyCollectionAnim>().size(), 2u) << "then XP";
     ui().Seconds(2.6f);
     EXPECT_EQ(view->bracketRoundLabels->currentRound, 2);
     ui().Seconds(2.4f);
-    EXPECT_TRUE(engine->FindObjectsOfType<PrizeFlyIn>().empty()) << "each icon is gone after 2.25 s";
+    EXPECT_TRUE(engine->FindObjectsOfType<CurrencyCollectionAnim>().empty()) << "each icon is gone after 2.25 s";
 }
 
 // The back key closes the panel; on the map it asks about leaving, and the
