@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/HotPurchaseBox.h"
 #include "match/GameController.h"
 #include "match/GameHintMsg.h"
 #include "match/GameRoster.h"
@@ -437,6 +438,21 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
                                      });
     screen.OutCountineButton = cont.object;
     a.SetActive(false);
+
+    // The supplies shop's quick purchase, over the screen: a drink asked for
+    // with none owned opens it on drinks; a purchase refreshes the counts.
+    HotPurchaseBox& shop = BuildHotPurchaseBox(
+        e, screenObj,
+        [ref] {
+            if (ref) ref->UpdateSupplyAmounts();
+        },
+        [ref] {
+            if (ref) ref->CloseHotPurchase();
+        });
+    screen.hotPurchaseBox = &shop.gameObject();
+    screen.selectHotPurchaseType = [box = Ref<HotPurchaseBox>(shop)](int type) {
+        if (box) box->SelectItemType(type);
+    };
 
     hud.timeoutScreen = &screen;
     gc.timeoutScreen = &screen;

@@ -98,10 +98,13 @@ TEST_F(MatchScreens, ATimeoutGivesDrinksAndPutsTheBenchPlayerIn) {
     Click("UseDrinkButton1");
     EXPECT_FLOAT_EQ(Roster().GetPlayerHydration(1), 0.8f);
     EXPECT_EQ(Supplies::GetItemAmount(Supplies::DRINK), 0);
-    // None left: the quick purchase is asked for and nothing changes.
+    // None left: the quick purchase opens on drinks and nothing changes; its close comes back here.
     Click("UseDrinkButton1");
     EXPECT_FLOAT_EQ(Roster().GetPlayerHydration(1), 0.8f);
     EXPECT_EQ(EventContrl::context().drinks_id, "0");
+    ASSERT_TRUE(Screen().hotPurchaseBox->activeSelf());
+    Click("CloseHotPurchase");
+    EXPECT_FALSE(Screen().hotPurchaseBox->activeSelf());
 
     // The bench player goes in: the marks move and the drain follows him.
     Click("PutInButton1");
