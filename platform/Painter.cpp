@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "platform/Font.h"
+#include "platform/Log.h"
 
 namespace corvana {
 
@@ -110,12 +112,56 @@ namespace {
 std::atomic<uint64_t> g_textureIds{0};
 }
 
+struct Texture::Deferral {
+    std::once_flag once;
+    std::function<PixelBuffer()> paint;
+    std::atomic<bool> painted{false};
+};
+
 Texture::Texture(Key, PixelBuffer pixels, bool smooth)
-    : pixels_(std::move(pixels)), smooth_(smooth), id_(++g_textureIds) {}
+    : pixels_(std::move(pixels)), width_(pixels_.width), height_(pixels_.height), smooth_(smooth),
+      id_(++g_textureIds) {}
 
 std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, bool smooth) {
     return std::make_shared<Texture>(Key{}, std::move(pixels), smooth);
 }
+
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<PixelBuffer()> paint, bool smooth) {
+    auto t = std::make_shared<Texture>(Key{}, PixelBuffer{}, smooth);
+    t->width_ = std::max(0, width);
+    t->height_ = std::max(0, height);
+    t->deferral_ = std::make_unique<Deferral>();
+    t->deferral_->paint = std::move(paint);
+    return t;
+}
+
+const PixelBuffer& Texture::pixels() const {
+    if (deferral_) {
+        Deferral& d = *deferral_;
+        auto* self = const_cast<Texture*>(this);
+        std::call_once(d.once, [&d, self] {
+            PixelBuffer painted = d.paint ? d.paint() : PixelBuffer{};
+            // The size was promised when the texture was made; a picture of
+            // another size is fitted to it rather than trusted.
+            if (painted.width != self->width_ || painted.height != self->height_) {
+                Log::Write("Texture: deferred picture is ", painted.width, "x", painted.height, ", not ",
+                           self->width_, "x", self->height_, "; left blank");
+                painted = PixelBuffer(self->width_, self->height_);
+            }
+            self->pixels_ = std::move(painted);
+            d.paint = nullptr;
+            d.painted = true;
+        });
+    }
+    return pixels_;
+}
+
+PixelBuffer& Texture::mutablePixels() {
+    pixels();
+    return pixels_;
+}
+
+bool Texture::painted() const { return !deferral_ || deferral_->painted; }
 
 Sprite Sprite::FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vec2 pivot) {
     Sprite s;

@@ -74,10 +74,15 @@ struct PixelBuffer {
 };
 
 /// A picture made in code (or by the text rasteriser). Drawing back-ends
-/// upload it on first use and again after each Touch().
+/// upload it on first use and again after each Touch(). A deferred texture
+/// knows its size at once and paints its pixels the first time they are read
+/// (by a drawing back-end, say), so a run that never draws never paints.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     static std::shared_ptr<Texture> Create(PixelBuffer pixels, bool smooth = true);
+    /// paint must give a width x height picture.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<PixelBuffer()> paint,
+                                             bool smooth = true);
     /// A texture painted by fn(x, y) for each pixel (y from the top).
     template <class F>
     static std::shared_ptr<Texture> Generate(int width, int height, F&& fn, bool smooth = true) {
@@ -87,25 +92,30 @@ public:
         return Create(std::move(buf), smooth);
     }
 
-    int width() const { return pixels_.width; }
-    int height() const { return pixels_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     bool smooth() const { return smooth_; }
     uint64_t id() const { return id_; }
     /// Bumped by Touch(), so back-ends know to upload again.
     uint32_t version() const { return version_; }
-    const PixelBuffer& pixels() const { return pixels_; }
+    const PixelBuffer& pixels() const;
     /// Edit the pixels, then Touch() to have the change drawn.
-    PixelBuffer& mutablePixels() { return pixels_; }
+    PixelBuffer& mutablePixels();
     void Touch() { ++version_; }
+    /// Whether the pixels exist yet (always, but for a deferred texture not yet read).
+    bool painted() const;
 
     struct Key {};  // keeps construction to Create
     Texture(Key, PixelBuffer pixels, bool smooth);
 
 private:
+    struct Deferral;
     PixelBuffer pixels_;
+    int width_, height_;
     bool smooth_;
     uint64_t id_;
     uint32_t version_ = 0;
+    std::unique_ptr<Deferral> deferral_;
 };
 
 /// A region of a texture placed in the world: pixelsPerUnit texture pixels

@@ -121,7 +121,8 @@ int RunScreenshot(Engine& engine, const GameOptions& o, const GameSettings& sett
         std::cerr << "corvana: could not save " << o.screenshot << "\n";
         return 1;
     }
-    std::cout << o.screenshot << "\n";
+    // Flushed at once, so whoever reads the line need not wait for the teardown and its save.
+    std::cout << o.screenshot << std::endl;
     return 0;
 }
 
@@ -134,7 +135,7 @@ int RunHeadless(Engine& engine, const GameOptions& o, const SaveSituation& situa
     json result = {{"scene", engine.ActiveSceneName()},
                    {"gameSeconds", engine.time()},
                    {"frames", engine.frameCount()}};
-    std::cout << result.dump() << "\n";
+    std::cout << result.dump() << std::endl;
     return 0;
 }
 
@@ -152,7 +153,7 @@ int RunAutoplay(const GameOptions& o, const DataPlace& place, uint64_t seed) {
         run.readOnlyData = place.readOnly();
     }
     MatchResult result = RunHeadlessMatch(run);
-    std::cout << MatchResultToJson(result) << "\n";
+    std::cout << MatchResultToJson(result) << std::endl;
     return result.error.empty() ? 0 : 2;
 }
 

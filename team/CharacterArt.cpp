@@ -68,19 +68,14 @@ float U(float a, float b) { return std::min(a, b); }
 float I(float a, float b) { return std::max(a, b); }
 float Cut(float a, float b) { return std::max(a, -b); }
 
-/// A picture being drawn: u runs -1..1 across, v upward, square pixels.
-class Picture {
+/// Pixels being painted: u runs -1..1 across, v upward, square pixels.
+class Canvas {
 public:
-    Picture(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h), Colors::Clear) {}
+    Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h), Colors::Clear) {}
 
-    /// Paints colour (with alpha) where sdf < 0, anti-aliased over one pixel.
-    template <class Sdf>
-    void Fill(Sdf sdf, Color c) {
-        Shade(sdf, [c](Vec2) { return c; });
-    }
-    /// The same with a colour that depends on the place.
+    /// Paints the colour (with alpha) where sdf < 0, anti-aliased over one pixel.
     template <class Sdf, class ColorFn>
-    void Shade(Sdf sdf, ColorFn color) {
+    void Shade(const Sdf& sdf, const ColorFn& color) {
         const float pixel = 2.f / w_;
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
@@ -91,10 +86,10 @@ public:
                 Over(px_[size_t(y) * size_t(w_) + size_t(x)], c, cover * c.a);
             }
     }
-    std::shared_ptr<Texture> Make() const {
+    PixelBuffer Pixels() const {
         PixelBuffer buf(w_, h_);
         for (size_t i = 0; i < px_.size(); ++i) buf.pixels[i] = Color32::From(px_[i]);
-        return Texture::Create(std::move(buf));
+        return buf;
     }
 
 private:
@@ -110,6 +105,36 @@ private:
     }
     int w_, h_;
     std::vector<Color> px_;
+};
+
+/// A picture to be painted: the strokes are kept, and its texture paints them
+/// the first time it is drawn, since a run shows few of the many faces and a
+/// headless one none. Strokes hold copies of what they use.
+class Picture {
+public:
+    Picture(int w, int h) : w_(w), h_(h) {}
+
+    /// Paints colour (with alpha) where sdf < 0, anti-aliased over one pixel.
+    template <class Sdf>
+    void Fill(Sdf sdf, Color c) {
+        Shade(std::move(sdf), [c](Vec2) { return c; });
+    }
+    /// The same with a colour that depends on the place.
+    template <class Sdf, class ColorFn>
+    void Shade(Sdf sdf, ColorFn color) {
+        strokes_.push_back([sdf = std::move(sdf), color = std::move(color)](Canvas& c) { c.Shade(sdf, color); });
+    }
+    std::shared_ptr<Texture> Make() const {
+        return Texture::Deferred(w_, h_, [w = w_, h = h_, strokes = strokes_] {
+            Canvas canvas(w, h);
+            for (const auto& stroke : strokes) stroke(canvas);
+            return canvas.Pixels();
+        });
+    }
+
+private:
+    int w_, h_;
+    std::vector<std::function<void(Canvas&)>> strokes_;
 };
 
 Color Grey(float g, float a = 1) { return {g, g, g, a}; }
@@ -158,8 +183,8 @@ Sprite MakeEyes(int style) {
     const float r = style == 1 ? 0.078f : 0.066f;
     // Kept inside the white of the eye.
     auto inWhite = [](Vec2 p) { return Ellipse(p, kEye, kEyeWhite - Vec2{0.012f, 0.012f}); };
-    pic.Fill([&](Vec2 p) { return I(Circle(p, iris, r), inWhite(p)); }, Colors::White);
-    pic.Fill([&](Vec2 p) { return I(Circle(p, iris + Vec2{0.012f, 0}, r * 0.48f), inWhite(p)); },
+    pic.Fill([=](Vec2 p) { return I(Circle(p, iris, r), inWhite(p)); }, Colors::White);
+    pic.Fill([=](Vec2 p) { return I(Circle(p, iris + Vec2{0.012f, 0}, r * 0.48f), inWhite(p)); },
              Grey(0.05f));
     return HeadSprite(pic);
 }
@@ -215,8 +240,8 @@ Sprite MakeFace(int style, int headShape) {
     Picture pic(kHeadPixels, kHeadPixels);
     auto head = [headShape](Vec2 p) { return HeadShape(headShape, p) + 0.01f; };
     auto mouthGap = [](Vec2 p) { return Ellipse(p, kMouth, {0.17f, 0.09f}); };
-    auto jaw = [&](Vec2 p) { return Cut(I(I(head(p), p.y + 0.12f), -0.22f - p.x), mouthGap(p)); };
-    if (style == 1) pic.Fill([&](Vec2 p) { return I(head(p), Ellipse(p, {0.25f, -0.5f}, {0.35f, 0.14f})); }, Grey(0.82f, 0.6f));
+    auto jaw = [=](Vec2 p) { return Cut(I(I(head(p), p.y + 0.12f), -0.22f - p.x), mouthGap(p)); };
+    if (style == 1) pic.Fill([=](Vec2 p) { return I(head(p), Ellipse(p, {0.25f, -0.5f}, {0.35f, 0.14f})); }, Grey(0.82f, 0.6f));
     if (style == 2) pic.Fill(jaw, Grey(0.58f, 0.45f));
     if (style == 3) {
         pic.Fill(jaw, Grey(0.32f, 0.95f));

@@ -185,6 +185,34 @@ TEST_F(Scene, KeptPictureMatchesDrawingEverythingAroundAMovingShape) {
     }
 }
 
+// A deferred texture is its size at once and is painted only when a frame
+// draws it, once, however many sprites share it.
+TEST_F(Scene, DeferredTextureIsPaintedWhenFirstDrawnAndOnce) {
+    int painted = 0;
+    auto texture = Texture::Deferred(8, 4, [&painted] {
+        ++painted;
+        return PixelBuffer(8, 4, Color32{250, 10, 10, 255});
+    });
+    EXPECT_EQ(texture->width(), 8);
+    EXPECT_EQ(texture->height(), 4);
+    GameObject& a = engine.CreateObject("a");
+    a.AddComponent<SpriteRenderer>().sprite = Sprite::FromTexture(texture, 1);
+    GameObject& b = engine.CreateObject("b");
+    b.transform().SetPosition({-6, 0});
+    b.AddComponent<SpriteRenderer>().sprite = Sprite::FromTexture(texture, 1);
+    EXPECT_EQ(painted, 0);
+    EXPECT_FALSE(texture->painted());
+    engine.Frame(1.f / 60.f);
+    engine.Frame(1.f / 60.f);
+    EXPECT_EQ(painted, 1);
+    PixelBuffer img;
+    ASSERT_TRUE(engine.video()->ReadPixels(img));
+    EXPECT_TRUE(Near(At(img, {960, 540}), {250, 10, 10, 255}));
+    // A painter that breaks its promise of size gets a blank picture, not a bad read.
+    auto wrong = Texture::Deferred(4, 4, [] { return PixelBuffer(2, 2); });
+    EXPECT_EQ(wrong->pixels().pixels.size(), 16u);
+}
+
 TEST(FontWrap, ChineseBreaksAnywhereLatinWordsStayWhole) {
     Font& font = Font::Default();
     ASSERT_TRUE(font.available());
