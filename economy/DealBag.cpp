@@ -1,6 +1,9 @@
 #include "economy/DealBag.h"
 
+#include "economy/Currency.h"
 #include "economy/RevenueTracker.h"
+#include "online/AchievementsManager.h"
+#include "online/EventContrl.h"
 #include "online/PlayFabManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
@@ -57,6 +60,62 @@ bool DealBag::UseDailyBag() {
     if (auto* backend = PlayFabManager::Instance()) backend->SetUserDataForKey(NEXT_DAILY_BAG_TS_KEY, next);
     RevenueTracker::OpenedDailyBag();
     return true;
+}
+
+DealBag::Purchase DealBag::Buy(int kind, bool useDiscount, CustomItems* catalogue) {
+    Purchase p;
+    p.kind = kind;
+    p.discounted = useDiscount;
+    if (kind < STANDARD || kind > DAILY) return p;
+    const int listed = (useDiscount ? goldPricesDiscounted : goldPrices)[static_cast<size_t>(kind)];
+    if (kind == STANDARD && GetNumStandardBags() > 0 && !useDiscount) {
+        UseStandardBag();
+    } else if (kind == PREMIUM && GetNumPremiumBags() > 0 && !useDiscount) {
+        UsePremiumBag();
+    } else if (kind == DAILY) {
+        if (!UseDailyBag()) return p;
+    } else if (goldPrices[static_cast<size_t>(kind)] > 0) {
+        p.price = listed;
+        if (!Currency::IsSpendGold(listed)) {
+            p.outcome = Outcome::NeedGold;
+            return p;
+        }
+        Currency::SpendGold(listed, "bag");
+        RevenueTracker::PurchasedBag();
+    } else {
+        p.price = -listed;
+        p.cashPrice = true;
+        if (!Currency::SpendCash(p.price)) {
+            p.outcome = Outcome::NeedCash;
+            return p;
+        }
+        RevenueTracker::PurchasedBag();
+    }
+    // A daily bag opens as a standard bag.
+    p.cards = BagCardRoll::RollBag(kind == PREMIUM, kCardsPerBag, catalogue);
+    p.outcome = Outcome::Opened;
+    AchievementsManager::Instance().OpenedBag();
+    EventContrl::Event("self_bag", {{"buy_id", titles[static_cast<size_t>(kind)]}, {"buy_way", useDiscount ? "2" : "1"}});
+    return p;
+}
+
+DealBag::Purchase DealBag::ExchangeGoldForCashAndBuy(int kind, bool discounted, CustomItems* catalogue) {
+    Purchase p;
+    p.kind = kind;
+    p.discounted = discounted;
+    if (kind < STANDARD || kind > DAILY) return p;
+    const int price = -(discounted ? goldPricesDiscounted : goldPrices)[static_cast<size_t>(kind)];
+    const int missing = CheckedSub(price, Currency::GetCurrentCash());
+    if (missing <= 0) return Buy(kind, discounted, catalogue);
+    const int gold = Currency::GetCashGoldPrice(missing, 0);
+    if (!Currency::IsSpendGold(gold)) {
+        p.outcome = Outcome::NeedGold;
+        p.price = gold;
+        return p;
+    }
+    Currency::SpendGold(gold, "gold_for_standardbag_cash");
+    Currency::AddCash(missing, "gold_for_bag");
+    return Buy(kind, discounted, catalogue);
 }
 
 }  // namespace corvana

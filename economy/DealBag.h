@@ -1,7 +1,13 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
+
+#include "economy/BagCardRoll.h"
 
 namespace corvana {
+
+class CustomItems;
 
 /// The owned bag counts and the free daily bag, read and written at once in
 /// the preference store. The bag shop and the bag-opening screen build on
@@ -35,6 +41,36 @@ public:
     /// Starts the next daily wait (also sent to the back-end) and counts the
     /// opening; false and nothing written while the daily bag is not available.
     static bool UseDailyBag();
+
+    // ---- the bag shop ----
+    static constexpr int STANDARD = 0, PREMIUM = 1, DAILY = 2;
+    static constexpr std::array<const char*, 3> titles{"普通", "高级", "免费"};
+    /// Gold prices (0 or less: a cash price of that size), full and discounted.
+    static constexpr std::array<int, 3> goldPrices{10, 15, 0};
+    static constexpr std::array<int, 3> goldPricesDiscounted{8, 12, 0};
+    /// Cards in every bag.
+    static constexpr int kCardsPerBag = 4;
+
+    enum class Outcome { Opened, NeedGold, NeedCash, NotAvailable };
+    struct Purchase {
+        Outcome outcome = Outcome::NotAvailable;
+        int kind = STANDARD;
+        bool discounted = false;
+        /// The price asked (gold, or cash for a cash-priced bag).
+        int price = 0;
+        bool cashPrice = false;
+        /// The bag's cards, rolled and already granted.
+        std::vector<BagCardContents> cards;
+    };
+    /// Buys or opens one bag of a kind: an owned bag is used unless the
+    /// discounted offer is taken; the daily bag only while available; else
+    /// it is paid in gold (or cash). On success the bag is rolled and every
+    /// card granted in the same frame as the spend, so a quit before the
+    /// cards are turned loses nothing; "self_bag" is sent.
+    static Purchase Buy(int kind, bool useDiscount, CustomItems* catalogue);
+    /// Pays the missing cash of a cash-priced bag in gold, then buys it;
+    /// NeedGold when the gold is short.
+    static Purchase ExchangeGoldForCashAndBuy(int kind, bool discounted, CustomItems* catalogue);
 };
 
 }  // namespace corvana
