@@ -1,13 +1,16 @@
 #include "screens/economy/RewardBoxes.h"
 
 #include "economy/Currency.h"
+#include "economy/DealBag.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
+#include "platform/Tween.h"
 #include "sound/GameSounds.h"
 #include "state/SessionVars.h"
+#include "theme/PressButton.h"
 #include "theme/Theme.h"
 
 namespace corvana {
@@ -15,19 +18,32 @@ namespace corvana {
 using theme::Place;
 using theme::TextSize;
 
+namespace {
+
+void OpenPanel(const Ref<GameObject>& panel, float delay) {
+    if (GameObject* p = panel.Get()) p->SendMessage("OpenNativePanel", delay);
+}
+void ClosePanel(const Ref<GameObject>& panel) {
+    if (GameObject* p = panel.Get()) p->SendMessage("CloseYsNativePanel");
+}
+GameSounds* Sounds() { return GameSounds::GetInstance(); }
+
+}  // namespace
+
 void BonusReward::GiveBagReward() {
-    // The bag itself arrives with the bags of the shop; the box already shows it.
-    Log::Line("BonusReward.GiveBagReward: bonus bag shown");
+    OpenPanel(ysMsg_bonusResult, 0.5f);
+    DealBag::AddStandardBag("bonusReward");
     rewardIsBag = true;
-    ShowReward();
+    ShowAd();
 }
 
 void BonusReward::GiveCashReward() {
+    OpenPanel(ysMsg_bonusResult, 0.5f);
     const int amount = GetCashAmount();
     Currency::AddCash(amount, "bonusReward");
     if (Text* t = cashAmount.Get()) t->SetText(FormatN0(amount));
     rewardIsBag = false;
-    ShowReward();
+    ShowAd();
 }
 
 int BonusReward::GetCashAmount() {
@@ -37,35 +53,80 @@ int BonusReward::GetCashAmount() {
     return r < 30 ? 25 : r < 40 ? 50 : r < 50 ? 75 : r < 60 ? 100 : r < 70 ? 115 : r < 90 ? 125 : 200;
 }
 
+void BonusReward::ShowAd() {
+    if (GameObject* b = closeAdButton.Get()) b->SetActive(false);
+    // No small native ad loads in this edition: the reward shows straight away.
+    ShowReward();
+}
+
 void BonusReward::ShowReward() {
     if (GameObject* b = bag.Get()) b->SetActive(rewardIsBag);
     if (GameObject* c = cash.Get()) c->SetActive(!rewardIsBag);
     if (GameObject* s = starParticles.Get()) s->SetActive(true);
-    if (GameSounds* g = GameSounds::GetInstance()) g->Play_coin_glow_2();
+    if (GameSounds* g = Sounds()) g->Play_coin_glow_2();
 }
 
 void LevelUpScreen::Start() { StartRoutine(ShowLevel()); }
 
 Routine LevelUpScreen::ShowLevel() {
-    const int level = Currency::GetCurrentXpLevel();
-    if (Text* t = prevLevel.Get()) t->SetText(std::to_string(level - 1));
-    if (Text* t = newLevel.Get()) {
-        t->SetText(std::to_string(level));
-        t->gameObject().SetActive(false);
-    }
-    if (Text* t = ombrelsAmount.Get()) t->SetText("x" + std::to_string(Currency::GetCurrentXpLevelOmbrelsReward()));
+    if (Text* t = newLevel.Get()) t->gameObject().SetActive(false);
     if (GameObject* r = rewards.Get()) r->SetActive(false);
     if (GameObject* c = continueButton.Get()) c->SetActive(false);
+    const int level = Currency::GetCurrentXpLevel();
+    const int gold = Currency::GetCurrentXpLevelGoldReward();
+    const int cashReward = Currency::GetCurrentXpLevelCashReward();
+    const int balls = Currency::GetCurrentXpLevelOmbrelsReward();
+    // One panel by what the level gives: balls, else gold alone, else gold and cash.
+    if (GameObject* o = oneItemOmbrelPanel.Get()) o->SetActive(balls > 0);
+    if (GameObject* o = oneItemPanel.Get()) o->SetActive(balls <= 0 && cashReward <= 0);
+    if (GameObject* o = twoItemPanel.Get()) o->SetActive(balls <= 0 && cashReward > 0);
+    if (Text* t = ombrelsAmount.Get()) t->SetText("x" + FormatN0(balls));
+    if (Text* t = goldAmount.Get()) t->SetText(FormatN0(gold));
+    if (Text* t = goldAmount2.Get()) t->SetText(FormatN0(gold));
+    if (Text* t = cashAmount.Get()) t->SetText(FormatN0(cashReward));
+    if (Text* t = prevLevel.Get()) {
+        t->SetText(std::to_string(level - 1));
+        t->gameObject().SetActive(true);
+    }
+    if (Text* t = newLevel.Get()) t->SetText(std::to_string(level));
+    if (GameSounds* g = Sounds()) g->Play_trumpet_chime_3();
     co_await WaitForSeconds(1);
+    if (GameSounds* g = Sounds()) g->Play_ascend_chime_bright();
     if (Text* t = prevLevel.Get()) t->gameObject().SetActive(false);
-    if (Text* t = newLevel.Get()) t->gameObject().SetActive(true);
+    if (Text* t = newLevel.Get()) {
+        t->gameObject().SetActive(true);
+        Tween::Scale(t->gameObject(), {2.5f, 2.5f}, 3.5f, Ease::OutExpo);
+    }
     co_await WaitForSeconds(1);
-    if (GameObject* r = rewards.Get()) r->SetActive(true);
+    if (GameSounds* g = Sounds()) g->Play_dunk();
+    if (Text* t = newLevel.Get()) t->gameObject().SetActive(false);
+    if (GameObject* r = rewards.Get()) {
+        r->SetActive(true);
+        Tween::Scale(*r, {1.2f, 1.2f}, 0.5f, Ease::OutExpo);
+    }
     if (GameObject* c = continueButton.Get()) c->SetActive(true);
 }
 
 void LevelUpScreen::ContinueOnClick() {
+    if (GameSounds* g = Sounds()) {
+        g->Play_one_dribble();
+        g->Play_dunk();
+    }
+    ClosePanel(ysMsg_levelUp);
     gameObject().engine().LoadScene(Currency::GetNumOmbrels() >= 1 ? "Ombrel" : "MainUI");
+}
+
+void DoubleRewardsBox::ShowBubbles(float seconds, int splitTestNum) { StartRoutine(Bubbles(seconds, splitTestNum)); }
+
+Routine DoubleRewardsBox::Bubbles(float seconds, int splitTestNum) {
+    if (GameObject* b = bubble.Get()) b->SetActive(false);
+    if (GameObject* b = bubbleWithTimer.Get()) b->SetActive(false);
+    co_await WaitForSeconds(0.15f);
+    if (splitTestNum == 1) {
+        if (GameObject* b = bubble.Get()) b->SetActive(true);
+    } else if (seconds > 0) {
+        if (GameObject* b = bubbleWithTimer.Get()) b->SetActive(true);
+    }
 }
 
 namespace {
@@ -118,15 +179,35 @@ LevelUpScreen& BuildLevelUpScreen(Engine& engine, GameObject& parent) {
     screen.newLevel = &next;
     GameObject& rewards = CreateUiObject(engine, "Rewards", &panel);
     Place(rewards, {0.5f, 0}, {0, 250}, {600, 90});
-    Image& ball = theme::IconImage(engine, rewards, "Ombrel", theme::Icon::Ball, 80);
-    Place(ball.gameObject(), {0.5f, 0.5f}, {-60, 0}, {80, 80});
-    Text& balls = theme::Label(engine, rewards, "OmbrelsAmount", "x1", TextSize::Heading, theme::kText, true);
-    Place(balls.gameObject(), {0.5f, 0.5f}, {60, 0}, {160, 80});
+    // One of three reward panels shows: balls, gold alone, or gold and cash.
+    auto group = [&](const char* name) -> GameObject& {
+        GameObject& g = CreateUiObject(engine, name, &rewards);
+        g.GetComponent<RectTransform>()->Stretch();
+        return g;
+    };
+    auto item = [&](GameObject& g, theme::Icon icon, float x, Color color) -> Text& {
+        Image& img = theme::IconImage(engine, g, "Icon", icon, 80);
+        Place(img.gameObject(), {0.5f, 0.5f}, {x - 60, 0}, {80, 80});
+        Text& t = theme::Label(engine, g, "Amount", "", TextSize::Heading, color, true);
+        Place(t.gameObject(), {0.5f, 0.5f}, {x + 60, 0}, {160, 80});
+        return t;
+    };
+    GameObject& ombrelPanel = group("OneItemOmbrelPanel");
+    screen.ombrelsAmount = &item(ombrelPanel, theme::Icon::Ball, 0, theme::kText);
+    GameObject& goldPanel = group("OneItemPanel");
+    screen.goldAmount = &item(goldPanel, theme::Icon::Gold, 0, theme::kGold);
+    GameObject& twoPanel = group("TwoItemPanel");
+    screen.goldAmount2 = &item(twoPanel, theme::Icon::Gold, -150, theme::kGold);
+    screen.cashAmount = &item(twoPanel, theme::Icon::Cash, 150, theme::kCash);
+    goldPanel.SetActive(false);
+    twoPanel.SetActive(false);
+    screen.oneItemOmbrelPanel = &ombrelPanel;
+    screen.oneItemPanel = &goldPanel;
+    screen.twoItemPanel = &twoPanel;
     screen.rewards = &rewards;
-    screen.ombrelsAmount = &balls;
     auto cont = theme::PrimaryButton(engine, panel, "LevelUpContinueButton", "继续", {360, 130});
     Place(*cont.object, {0.5f, 0}, {0, 110}, {360, 130});
-    cont.button->onClick.AddListener([&screen] { screen.ContinueOnClick(); });
+    theme::BindClick(*cont.button, [&screen] { screen.ContinueOnClick(); });
     screen.continueButton = cont.object;
     return screen;
 }

@@ -22,6 +22,8 @@ public:
     Ref<GameObject> bag, cash;
     Ref<Text> cashAmount;
     Ref<GameObject> starParticles;
+    /// The native-ad view's close control (hidden: no such ad loads here).
+    Ref<GameObject> closeAdButton;
     /// Bound by the results screen (its ClaimBonusOnClick).
     Ref<Button> claimButton;
     bool rewardIsBag = false;
@@ -30,6 +32,7 @@ public:
     virtual void GiveCashReward();
     /// 2000 under the tutorial flag, else a roll of 25 to 200.
     static int GetCashAmount();
+    void ShowAd();
     void ShowReward();
 };
 
@@ -40,7 +43,9 @@ public:
     Ref<GameObject> ysMsg_levelUp;
     Ref<GameObject> rewards;
     Ref<Text> prevLevel, newLevel;
-    Ref<Text> ombrelsAmount;
+    /// The reward panels: balls, gold alone, gold and cash; one shows.
+    Ref<GameObject> oneItemOmbrelPanel, oneItemPanel, twoItemPanel;
+    Ref<Text> ombrelsAmount, goldAmount, goldAmount2, cashAmount;
     Ref<GameObject> continueButton;
 
     void Start() override;
@@ -59,6 +64,13 @@ public:
     /// Bound by the results screen (its DoubleRewardsOnClick).
     Ref<GameObject> doubleRewardsButton;
     Ref<Timer> timer;
+
+    /// Hides both bubbles, then after 0.15 s shows the plain one for split
+    /// test 1, else the one with the timer when seconds are left.
+    void ShowBubbles(float seconds, int splitTestNum);
+
+private:
+    Routine Bubbles(float seconds, int splitTestNum);
 };
 
 /// Each builds its box hidden, centred on parent.

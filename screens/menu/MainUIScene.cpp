@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "screens/career/TourTab.h"
+#include "screens/economy/EconomyOverlays.h"
 #include "screens/menu/BackButton.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/SceneChanger.h"
@@ -301,7 +302,9 @@ void BuildMainUIScene(Engine& engine) {
     }
     nav.bottomNavBarContent = &content;
 
+    BuildEconomyDialogs(engine, root);
     TopNavBar& bar = BuildTopBar(engine, root, nav);
+    AttachEconomyToTopBar(engine, bar);
     nav.topNavBar = &bar.gameObject();
     nav.objectsToHideWhenNoNav = {nav.topNavSettingsButton};
     nav.topNavBackButton->SetActive(TabChanger::currentBackAction > TabChanger::backAction::None);

@@ -92,6 +92,8 @@ TEST_F(SuppliesTab, APackIsBoughtWithExactlyItsPriceAndRefusedBelowIt) {
     EXPECT_EQ(Supplies::GetItemAmount(Supplies::GRIP), 0);
     EXPECT_TRUE(engine->Find("NotEnoughGold") != nullptr) << "the shortage label shows";
     EXPECT_TRUE(StoreEvents().empty()) << "no purchase event for a purchase that did not happen";
+    EXPECT_TRUE(engine->Find("GetGoldBox") != nullptr) << "the shortage opens the free-gold box";
+    ASSERT_TRUE(ui().Click("CloseGetGoldBox")) << ui().lastError();
 
     Currency::AddGold(1, "iap");
     ASSERT_TRUE(Buy(1));
