@@ -11,6 +11,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
+#include "screens/career/TournamentView.h"
 #include "screens/economy/WatchVideoButton.h"
 #include "screens/menu/TopNavBar.h"
 #include "sound/GameSounds.h"
@@ -49,7 +50,8 @@ bool CoachRewardBox::Stays() {
     if (Stats::GetNumWins() < 1) return false;
     if (Random::Range(0, 100) < 25) return false;
     const SessionVars* s = SessionVars::Instance();
-    if (s && s->wonLastGame && (s->numMapViewsThisSession != 1 || s->goToPractice)) return false;
+    if (s && s->wonLastGame && (s->numMapViewsThisSession != 1 || s->goToPractice || TournamentView::showLeaderboardPanel))
+        return false;
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 #include "economy/FreeGold.h"
 #include "economy/PurchaseGiver.h"
-#include "online/AdMediation.h"
+#include "economy/RewardNotice.h"
 #include "online/YsPanel.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -21,6 +21,7 @@
 #include "screens/economy/WatchVideoButton.h"
 #include "screens/menu/TopNavBar.h"
 #include "state/TabChanger.h"
+#include "theme/PlayeAgainVideGetAwark.h"
 #include "theme/PressButton.h"
 #include "theme/Theme.h"
 
@@ -191,21 +192,21 @@ void BuildEconomyDialogs(Engine& engine, GameObject& root) {
     for (DealBagCard* card : AllOf<DealBagCard>(engine)) card->exchangeBox = &exchange;
     for (DealPack* pack : AllOf<DealPack>(engine)) pack->messageBox = &messageBox;
     for (WatchVideoButton* w : AllOf<WatchVideoButton>(engine)) w->getGoldBox = &goldBox;
-    TabChanger::showOfferPlacement = [](TabChanger::tabEnum tab) {
-        AdMediation* hub = AdMediation::Instance();
-        if (!hub) return;
-        switch (tab) {
-            case TabChanger::tabEnum::Home: hub->ShowTjpHomeScreen(); break;
-            case TabChanger::tabEnum::Players: hub->ShowTjpPlayersScreen(); break;
-            case TabChanger::tabEnum::Supplies: hub->ShowTjpStoreScreen(); break;
-            case TabChanger::tabEnum::Deals: hub->ShowTjpDealsScreen(); break;
-            case TabChanger::tabEnum::TwoPlayer: hub->ShowTjpTwoPlayerScreen(); break;
-            default: break;
-        }
-    };
 }
 
 void AttachEconomyToTopBar(Engine& engine, TopNavBar& bar) {
+    // The bar's reward notice, over everything, and the menu's notice for the economy's videos.
+    if (!bar.getawakeBox)
+        if (GameObject* root = bar.gameObject().parent()) bar.getawakeBox = &BuildRewardNoticeBox(engine, *root);
+    if (PlayeAgainVideGetAwark* notice = bar.getawakeBox.Get()) {
+        Ref<PlayeAgainVideGetAwark> ref(notice);
+        RewardNotice::SetPresenter(*notice, [ref](const std::string& text, std::function<void()> onOk) {
+            if (PlayeAgainVideGetAwark* n = ref.Get()) {
+                n->gameObject().SetActive(true);
+                n->InitUI(text, std::move(onOk));
+            }
+        });
+    }
     Graphic* goldIcon = bar.goldIcon.Get();
     if (!goldIcon) return;
     GameObject* goldBox = goldIcon->gameObject().parent();

@@ -10,7 +10,7 @@ class TopNavBar;
 /// top bar: the free-gold box with the store's gold packs, the currency
 /// exchange box, the purchase confirmation, the big-wallet and remove-ads
 /// offers and the coach reward box. Links the Deals tab's bag card and the
-/// gold-video button to them, and the menu's tab switches to the ad hub.
+/// gold-video button to them.
 void BuildEconomyDialogs(Engine& engine, GameObject& root);
 
 /// The "+" on the top bar's gold counter (object "PlusButton"), which opens

@@ -12,9 +12,9 @@ void BattlePrizeReward::SaveReward(PrizeSlot::SlotType type, int prize) {
     switch (type) {
         case PrizeSlot::SlotType::CashPrize: Currency::AddCash(prize, "ombrel"); break;
         case PrizeSlot::SlotType::GoldPrize:
-            Currency::AddGold(prize, "ombrel");
-            // The Tour tab flies the gold to the top bar when the menu opens.
+            // The tour panel flies gold in the next time it shows.
             TournamentView::showGoldAnim = true;
+            Currency::AddGold(prize, "ombrel");
             break;
         case PrizeSlot::SlotType::BagPrize: DealBag::AddStandardBags(prize, "ombrel"); break;
         default: break;

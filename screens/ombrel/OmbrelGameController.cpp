@@ -15,6 +15,7 @@
 #include "platform/PrefStore.h"
 #include "screens/ombrel/BattlePrizeReward.h"
 #include "sound/GameSounds.h"
+#include "theme/PlayeAgainVideGetAwark.h"
 
 namespace corvana {
 
@@ -206,10 +207,12 @@ void OmbrelGameController::ShowVideoAddOmbrels() {
         }
         Currency::AddOmbrels(kVideoBalls, "video");
         auto reload = [] { Engine::Current().LoadScene("Ombrel"); };
-        if (c->getawark)
-            c->getawark("2个Ombrel", reload);
-        else
+        if (PlayeAgainVideGetAwark* notice = c->getawark.Get()) {
+            notice->gameObject().SetActive(true);
+            notice->InitUI("2个Ombrel", reload);
+        } else {
             reload();
+        }
     });
 }
 

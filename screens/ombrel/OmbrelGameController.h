@@ -23,6 +23,8 @@ class YsPanel;
 /// two more or the way out. A drop happens only when a ball was really spent,
 /// and a purchase of balls starts a new ball only from the out-of-balls state,
 /// never under a falling one.
+class PlayeAgainVideGetAwark;
+
 class OmbrelGameController : public Component, public OmbrelBoardHooks {
 public:
     static constexpr const char* OBJECT_NAME = "OmbrelGame";
@@ -36,9 +38,8 @@ public:
     /// ...and a reached slot pays on the panel this long after.
     static constexpr float kPrizeDelay = 0.75f;
 
-    /// The reward notice after a video with the replay bonus: its text and
-    /// what its OK does.
-    std::function<void(const std::string& text, std::function<void()> onOk)> getawark;
+    /// The reward notice after a video with the replay bonus.
+    Ref<PlayeAgainVideGetAwark> getawark;
     Ref<YsPanel> ysMsg_ombrel;
     std::vector<Ref<GameObject>> corvanaOnly, ombrelOnly;
     Ref<ExitBox> exitBox;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "economy/PurchaseGiver.h"
+#include "economy/RewardNotice.h"
 #include "economy/ombrel/Ombrel.h"
 #include "economy/ombrel/OmbrelBoard.h"
 #include "economy/ombrel/PrizeSlotHolder.h"
@@ -18,6 +19,7 @@
 #include "screens/ombrel/BattlePrizeReward.h"
 #include "screens/ombrel/OmbrelCamera.h"
 #include "screens/ombrel/OmbrelGameController.h"
+#include "theme/PlayeAgainVideGetAwark.h"
 #include "theme/PressButton.h"
 #include "theme/Theme.h"
 
@@ -204,26 +206,15 @@ void BuildOmbrelScene(Engine& engine) {
     game.battlePrizeReward = &reward;
 
     // The reward notice after a video with the replay bonus.
-    GameObject* noticePanel = nullptr;
-    GameObject& notice = Dialog(engine, root, "PlayeAgainVideGetAwark", {700, 440}, &noticePanel);
-    Text& noticeHead = theme::Label(engine, *noticePanel, "Heading", "额外奖励", TextSize::Heading, theme::kGold, true);
-    Place(noticeHead.gameObject(), {0.5f, 1}, {0, -60}, {600, 64});
-    Text& noticeText = theme::Label(engine, *noticePanel, "TitleText", "", TextSize::Title, theme::kText, true);
-    Place(noticeText.gameObject(), {0.5f, 0.5f}, {0, 20}, {600, 110});
-    auto ok = theme::PrimaryButton(engine, *noticePanel, "NoticeOkButton", "确定", {300, 120});
-    Place(*ok.object, {0.5f, 0}, {0, 50}, {300, 120});
-    auto onOk = std::make_shared<std::function<void()>>();
-    theme::BindClick(*ok.button, [&notice, onOk] {
-        notice.SetActive(false);
-        auto act = std::move(*onOk);
-        *onOk = {};
-        if (act) act();
-    }, false);
-    game.getawark = [&notice, &noticeText, onOk](const std::string& text, std::function<void()> act) {
-        noticeText.SetText(text);
-        *onOk = std::move(act);
-        notice.SetActive(true);
-    };
+    PlayeAgainVideGetAwark& notice = BuildRewardNoticeBox(engine, root);
+    game.getawark = &notice;
+    Ref<PlayeAgainVideGetAwark> noticeRef(notice);
+    RewardNotice::SetPresenter(notice, [noticeRef](const std::string& text, std::function<void()> onOk) {
+        if (PlayeAgainVideGetAwark* n = noticeRef.Get()) {
+            n->gameObject().SetActive(true);
+            n->InitUI(text, std::move(onOk));
+        }
+    });
 
     // The exit prompt (the key A).
     GameObject* exitPanel = nullptr;

@@ -14,6 +14,7 @@
 #include "state/Stats.h"
 #include "support/ShellFixture.h"
 #include "support/UiDriver.h"
+#include "theme/PlayeAgainVideGetAwark.h"
 
 namespace corvana::testing {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(FreeGoldBox, AVideoClaimWithTheReplayBonusGivesThirteenGold) {
     ASSERT_TRUE(ui().Click("VideoGoldButton")) << ui().lastError();
     ui().Frames(3);
     EXPECT_EQ(Currency::GetCurrentGold(), 13);
-    EXPECT_TRUE(Logged("8块黄金")) << "the replay notice";
+    ASSERT_TRUE(Shown("GetAwarkBox"));
+    EXPECT_EQ(engine->Find("GetAwarkBox")->GetComponent<PlayeAgainVideGetAwark>()->titleText->text, "8块黄金");
 }
 
 TEST_F(FreeGoldBox, OfferWallGoldWaitingOpensTheBoxAndIsCollectedOnce) {
@@ -171,6 +173,8 @@ TEST_F(CoachReward, TwoDifferentRewardsForOneVideoAndFiveHundredCashForTheReplay
     EXPECT_EQ(Supplies::GetItemAmount(Supplies::CHALK), 2);
     EXPECT_EQ(Currency::GetCurrentCash(), 500);
     EXPECT_EQ(Pref("NUM_VIDEO_ADS"), 1);
+    ASSERT_TRUE(Shown("GetAwarkBox")) << "the replay's 500 cash is announced";
+    ASSERT_TRUE(ui().Click("OkButton")) << ui().lastError();
     ASSERT_TRUE(ui().Click("CoachContinueButton")) << ui().lastError();
     EXPECT_FALSE(Shown("CoachRewardBox"));
 }

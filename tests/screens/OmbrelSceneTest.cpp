@@ -9,6 +9,7 @@
 #include "platform/Payments.h"
 #include "screens/ombrel/OmbrelGameController.h"
 #include "support/ShellFixture.h"
+#include "theme/PlayeAgainVideGetAwark.h"
 #include "support/UiDriver.h"
 
 namespace corvana::testing {
@@ -206,9 +207,9 @@ TEST_F(OmbrelScene, AVideoBringsTwoBallsAndReplayBonusTwoMore) {
     ui().Frames(3);
     EXPECT_EQ(Currency::GetNumOmbrels(), 4);
     EXPECT_EQ(Pref("OMBRELS_COLLECTED_video"), 6);
-    ASSERT_TRUE(Shown("PlayeAgainVideGetAwark"));
-    EXPECT_EQ(engine->Find("TitleText")->GetComponent<Text>()->text, "2个Ombrel");
-    ASSERT_TRUE(ui().Click("NoticeOkButton"));
+    ASSERT_TRUE(Shown("GetAwarkBox"));
+    EXPECT_EQ(engine->Find("GetAwarkBox")->GetComponent<PlayeAgainVideGetAwark>()->titleText->text, "2个Ombrel");
+    ASSERT_TRUE(ui().Click("OkButton"));
     EXPECT_TRUE(ui().StepUntil([&] { return Shown("DropBallButton"); }, 120));
 }
 

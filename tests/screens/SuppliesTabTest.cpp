@@ -115,6 +115,7 @@ TEST_F(SuppliesTab, VideoPackGivesDrinksWhateverTypeShowsAndOnlyWhenAVideoIsRead
     ASSERT_TRUE(Buy(3));
     ui().Frames(3);
     EXPECT_EQ(Supplies::GetItemAmount(Supplies::DRINK), 10) << "6 with the replay bonus";
+    ASSERT_TRUE(ui().Click("OkButton")) << "the bonus is announced: " << ui().lastError();
 
     PublisherSdk::SetAdReady("add_energy_mfzs", false);
     ASSERT_TRUE(ui().Click("SupplyTypegrip"));

@@ -339,6 +339,11 @@ TEST_F(TourTab, PracticePinOpensThePracticeView) {
     PlayerPrefs::SetInt("TOURNAMENT_CURRENT_NUM", 1);
     OpenTour();
     ui().Seconds(1.2f);
+    // With wins, the coach's video reward may greet the first map view: close it first.
+    if (Shown("CoachRewardBox")) {
+        ui().Seconds(1.8f);
+        ASSERT_TRUE(ui().Click("CoachCloseButton")) << ui().lastError();
+    }
     ASSERT_TRUE(ui().Click("PracticePin")) << ui().lastError();
     ASSERT_TRUE(ui().StepUntil([&] { return Shown("PracticeView"); }, 60));
     EXPECT_TRUE(Play()->disabled);
