@@ -121,12 +121,16 @@ TEST_F(FreeGoldBox, TheExchangeBoxAsksTheGoldOfTheMissingCash) {
     OpenMenu();
     auto* box = engine->FindObjectOfType<CurrencyExchangeBox>();
     ASSERT_EQ(box, nullptr) << "hidden until a purchase lacks cash";
+    // The menu's own box, over the whole canvas (the players and upgrade screens hold theirs).
     CurrencyExchangeBox* hidden = nullptr;
     for (GameObject* o : engine->AllObjects())
-        if (auto* c = o->GetComponent<CurrencyExchangeBox>()) hidden = c;
+        if (auto* c = o->GetComponent<CurrencyExchangeBox>(); c && o->parent() && o->parent()->name() == "MenuCanvas")
+            hidden = c;
     ASSERT_NE(hidden, nullptr);
     int retried = 0;
-    hidden->Open(1000, 0, [&] { ++retried; });
+    hidden->dealBag = [&] { ++retried; };
+    hidden->gameObject().SetActive(true);
+    hidden->SetCashPrice(1000, 0);
     EXPECT_EQ(hidden->cashAmount->text, "400");
     EXPECT_EQ(hidden->goldAmount->text, std::to_string(Currency::GetCashGoldPrice(400, 0)));
     ASSERT_TRUE(ui().Click("ExchangeButton"));
