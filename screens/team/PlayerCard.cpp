@@ -222,6 +222,7 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
         details.upgradeButton = upgrade.object;
         ThemedButton deal = IconButton(engine, items, "ViewDealButton", "超值礼包", Icon::Bag, ButtonKind::Secondary, bs);
         place(*deal.object, 1);
+        BindClick(*deal.button, [&details] { details.ViewDeal(); }, false);
         details.viewDealButton = deal.object;
         ThemedButton customize = SecondaryButton(engine, items, "CustomizeButton", "定制", bs);
         place(*customize.object, 2);

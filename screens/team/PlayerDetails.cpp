@@ -315,6 +315,14 @@ void PlayerDetails::BuyPlayer000() {
     if (gameSounds) gameSounds->Play_one_dribble();
 }
 
+void PlayerDetails::ViewDeal() {
+    if (viewDealIndex < 0) return;
+    if (gameSounds) gameSounds->Play_one_dribble();
+    TabChanger::currentBackAction = TabChanger::backAction::StartingPlayers;
+    TabChanger::subSection = viewDealIndex + 3;
+    if (TabChanger* nav = TabChanger::Find()) nav->SetToTab(TabChanger::tabEnum::Deals);
+}
+
 void PlayerDetails::ShowCustomizeBoxForThisPlayer(bool isNewPlayer) {
     if (gameSounds) gameSounds->Play_select();
     if (!player) return;

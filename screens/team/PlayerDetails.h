@@ -103,6 +103,9 @@ public:
     virtual std::shared_ptr<Player> GetPlayer() { return player; }
     /// A player granted without payment (a video pack).
     void BuyPlayer000();
+    /// The deal button: to the Deals tab, opened on the pack of this player's
+    /// deal, with the way back to the starting players.
+    void ViewDeal();
     void SetToEmpty(bool empty);
     void SetStars(float starVal);
     Routine SetScale(float sizeStat);

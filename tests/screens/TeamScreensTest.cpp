@@ -180,6 +180,16 @@ TEST_F(TeamScreens, TheCardShowsStarsAndTheButtonsThatFitThePlayer) {
         EXPECT_EQ(card.viewDealIndex, p.dealIndex) << p.num;
         EXPECT_FALSE(visible(card.upgradeButton)) << p.num;
     }
+    // The deal leads to its pack on the Deals tab, with the way back to the starters.
+    Click("PlayerTab5");
+    Click("ViewDealButton");
+    EXPECT_EQ(TabChanger::currentTabNum, TabChanger::tabEnum::Deals);
+    EXPECT_EQ(TabChanger::subSection, 4);
+    EXPECT_EQ(TabChanger::currentBackAction, TabChanger::backAction::StartingPlayers);
+    Click("PlayersTabButton");
+    Click("MenStartersButton");
+    Click("PlayerTab2");
+
     // 比利 needs 16500 XP (level 34): the lock covers his price.
     ASSERT_TRUE(card.lockedButton);
     EXPECT_TRUE(card.lockedButton->gameObject().activeSelf());

@@ -10,6 +10,8 @@
 #include "team/Player.h"
 #include "team/PlayerVisual.h"
 #include "team/Players.h"
+#include "team/ResourceLoader.h"
+#include "platform/Resources.h"
 
 namespace corvana {
 namespace {
@@ -187,6 +189,17 @@ TEST_F(LooksTest, MenuHeadsUseImagesScaleTheMouthAndWearNoHat) {
     EXPECT_EQ(ui.headUiImage->sprite.texture, sprites.p1Head[4].texture);
     EXPECT_EQ(ui.headUiImage->color, p->GetHeadColor(sprites));
     EXPECT_EQ(ui.hairUiImage->sprite.texture, sprites.p1Hair[4].texture);
+}
+
+TEST_F(LooksTest, PortraitsLoadByPathAndAMissingOneIsNone) {
+    auto& loader = engine.CreateObject("ResourceLoader").AddComponent<ResourceLoader>();
+    EXPECT_EQ(ResourceLoader::PortraitPath(3, true), "portrait_backup_3");
+    EXPECT_EQ(ResourceLoader::PortraitPath(3, false), "portrait_3");
+    EXPECT_FALSE(loader.GetPortrait(3, false));
+    auto picture = Texture::Create(PixelBuffer(4, 4));
+    Resources::Register<Texture>("portrait_backup_3", [picture] { return picture; });
+    EXPECT_EQ(loader.GetPortrait(3, true), picture);
+    EXPECT_FALSE(loader.GetPortrait(3, false));
 }
 
 }  // namespace
