@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/BuildConfig.h"
 
 namespace corvana {
 
@@ -8,7 +9,7 @@ namespace corvana {
 /// publisher's test builds (SdkController::IsTest()).
 class DeveloperBuild {
 public:
-    static constexpr bool kCompiledIn = CORVANA_DEVELOPER != 0;
+    static constexpr bool kCompiledIn = kDeveloperBuild;
     static bool ToolsReachable();
 };
 

@@ -374,8 +374,15 @@ LiveEventBoard& BuildLiveBoard(Engine& engine, GameObject& box) {
     auto& board = boardObj.AddComponent<LiveEventBoard>();
     board.rowColor = theme::kPanelRaised;
     board.ownRowColor = theme::kSecondaryPressed;
-    PlacedLabel(engine, boardObj, "Heading", "排行榜", TextSize::Caption, {0, 1}, {28, -30}, {300, 40},
+    PlacedLabel(engine, boardObj, "Heading", "排行榜 · 点按查看完整榜单", TextSize::Caption, {0, 1}, {28, -30}, {600, 40},
                 theme::kTextSecondary, TextAnchor::MiddleLeft);
+    // A tap on the board opens the full leaderboard over the menu (found by name); a drag still scrolls it.
+    Button& openFull = boardObj.AddComponent<Button>();
+    openFull.targetGraphic = &frame;
+    openFull.onClick.AddListener([] {
+        for (GameObject* o : Engine::Current().AllObjects())
+            if (!o->IsMarkedForDestroy() && o->name() == "LeaderboardPanel") o->SetActive(true);
+    });
 
     GameObject& viewport = CreateUiObject(engine, "BoardViewport", &boardObj);
     viewport.GetComponent<RectTransform>()->Stretch(16, 92, 16, 60);

@@ -90,12 +90,15 @@ PracticeView& BuildPracticeView(Engine& engine, GameObject& parent) {
     Image& scrim = root.AddComponent<Image>();
     scrim.color = theme::kScrim;
     Image& card = theme::Panel(engine, root, "PracticeCard");
-    theme::Place(card.gameObject(), {0.5f, 0.5f}, {0, 0}, {1100, 620});
+    // Narrow enough to stay clear of the tour tab's Play button at the lower right.
+    theme::Place(card.gameObject(), {0.5f, 0.5f}, {0, 0}, {1000, 620});
     Text& heading = theme::Label(engine, card.gameObject(), "Heading", "", TextSize::Heading);
-    theme::Place(heading.gameObject(), {0.5f, 1}, {0, -80}, {1000, 70});
+    heading.alignment = TextAnchor::MiddleLeft;
+    theme::Place(heading.gameObject(), {0, 1}, {48, -84}, {660, 70}, {0, 0.5f});
     Text& note = theme::Label(engine, card.gameObject(), "Note", "与电脑自由练习, 不计入赛事", TextSize::Body,
                               theme::kTextSecondary);
-    theme::Place(note.gameObject(), {0.5f, 1}, {0, -160}, {1000, 50});
+    note.alignment = TextAnchor::MiddleLeft;
+    theme::Place(note.gameObject(), {0, 1}, {48, -170}, {900, 50}, {0, 0.5f});
     theme::Place(theme::IconImage(engine, card.gameObject(), "Ball", theme::Icon::Ball, 120).gameObject(),
                  {0.5f, 0.5f}, {0, 30}, {120, 120});
     PracticeView& view = root.AddComponent<PracticeView>();
@@ -115,7 +118,7 @@ PracticeView& BuildPracticeView(Engine& engine, GameObject& parent) {
         });
     }
     theme::ThemedButton close = theme::SecondaryButton(engine, card.gameObject(), "ClosePracticeButton", "关闭");
-    theme::Place(*close.object, {1, 1}, {-150, -80}, {240, 120});
+    theme::Place(*close.object, {1, 1}, {-theme::kGap, -theme::kGap}, {240, 120}, {1, 1});
     Ref<PracticeView> v(view);
     close.button->onClick.AddListener([v] {
         if (v) v->ClosePractice();

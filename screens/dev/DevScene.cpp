@@ -8,54 +8,59 @@
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
 #include "screens/dev/DevTools.h"
+#include "theme/Theme.h"
 
 namespace corvana {
 
 namespace {
 
+using theme::ButtonKind;
+using theme::Place;
+using theme::TextSize;
+
+// Six columns of six rows, inside the safe margin, under the title.
 struct Grid {
     Engine& engine;
     GameObject* root;
 
-    static constexpr float kCellW = 336, kCellH = 100, kLeft = 56, kTop = 170;
+    static constexpr int kCols = 6;
+    static constexpr float kCellH = theme::kButtonMinHeight, kRowGap = 12, kTop = 150;
+    static constexpr float kCellW =
+        (theme::kCanvasWidth - 2 * theme::kSafeMargin - (kCols - 1) * theme::kGap) / kCols;
 
-    Vec2 Cell(int col, int row) const { return {kLeft + col * (kCellW + 24), -(kTop + row * (kCellH + 16))}; }
+    Vec2 Cell(int col, int row) const {
+        return {theme::kSafeMargin + float(col) * (kCellW + theme::kGap), -(kTop + float(row) * (kCellH + kRowGap))};
+    }
+    void Put(GameObject& o, int col, int row) const { Place(o, {0, 1}, Cell(col, row), {kCellW, kCellH}, {0, 1}); }
 
-    GameObject& Panel(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color color) {
-        GameObject& o = CreateUiObject(engine, name, parent);
-        o.GetComponent<RectTransform>()->Place({0, 1}, {0, 1}, pos, size);
-        Image& img = o.AddComponent<Image>();
-        img.color = color;
-        img.cornerRadius = 18;
-        return o;
+    /// A plain card for a label or a field.
+    GameObject& Card(const std::string& name, int col, int row) {
+        Image& card = theme::Panel(engine, *root, name, true);
+        Put(card.gameObject(), col, row);
+        return card.gameObject();
     }
 
-    Text& Label(GameObject& parent, const std::string& text, float size = 32) {
-        GameObject& o = CreateUiObject(engine, "Label", &parent);
-        Text& t = o.AddComponent<Text>();
-        t.text = text;
-        t.fontSize = size;
-        t.bestFit = true;
+    Text& Label(GameObject& parent, const std::string& text, TextSize size = TextSize::Body) {
+        Text& t = theme::Label(engine, parent, "Label", text, size);
         t.wrap = false;
-        t.minSize = 28;
+        t.GetComponent<RectTransform>()->Stretch(12, 8, 12, 8);
         return t;
     }
 
-    GameObject& Button_(const std::string& name, const std::string& text, int col, int row,
-                        std::function<void()> onClick, Color color = Color::RGB(60, 123, 224)) {
-        GameObject& o = Panel(name, root, Cell(col, row), {kCellW, kCellH}, color);
-        Label(o, text);
-        o.AddComponent<Button>().onClick.AddListener(std::move(onClick));
-        return o;
+    theme::ThemedButton Button_(const std::string& name, const std::string& text, int col, int row,
+                                std::function<void()> onClick, ButtonKind kind = ButtonKind::Secondary) {
+        theme::ThemedButton b = theme::MakeButton(engine, *root, name, text, kind, {kCellW, kCellH});
+        Put(*b.object, col, row);
+        b.button->onClick.AddListener(std::move(onClick));
+        return b;
     }
 
-    InputField& Field(const std::string& name, int col, int row, float width = kCellW) {
-        GameObject& o = Panel(name, root, Cell(col, row), {width, kCellH}, Color::RGB(30, 47, 82));
+    InputField& Field(const std::string& name, int col, int row, const std::string& hint) {
+        GameObject& o = Card(name, col, row);
         InputField& f = o.AddComponent<InputField>();
-        Text& t = Label(o, "");
-        f.textComponent = &t;
-        f.placeholder = &Label(o, "输入数字", 28);
-        f.placeholder->color = Color::RGB(108, 124, 153);
+        f.textComponent = &Label(o, "");
+        f.placeholder = &Label(o, hint, TextSize::Caption);
+        f.placeholder->color = theme::kTextDisabled;
         return f;
     }
 };
@@ -72,14 +77,10 @@ std::function<void()> Call(T& c, void (T::*fn)()) {
 
 void BuildDevScene(Engine& engine) {
     Canvas& canvas = CreateCanvas(engine, "DevCanvas");
-    GameObject& bg = CreateUiObject(engine, "Backdrop", &canvas.gameObject());
-    Image& backdrop = bg.AddComponent<Image>();
-    backdrop.color = Color::RGB(21, 35, 63);
-    backdrop.gradientTop = Color::RGB(44, 72, 120);
+    theme::Backdrop(engine, canvas.gameObject());
     Grid g{engine, &canvas.gameObject()};
-    GameObject& title = CreateUiObject(engine, "Title", &canvas.gameObject());
-    title.GetComponent<RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -48}, {1200, 90});
-    g.Label(title, "开发者工具", 64);
+    Text& title = theme::Label(engine, canvas.gameObject(), "Title", "开发者工具", TextSize::Title);
+    Place(title.gameObject(), {0.5f, 1}, {0, -72}, {1200, 90});
 
     Tournaments& tournaments = engine.CreateObject("Tournaments").AddComponent<Tournaments>();
     GameObject& tools = engine.CreateObject("DevTools");
@@ -91,60 +92,64 @@ void BuildDevScene(Engine& engine) {
         {GmOkButton::EnumButtonType::Experience, "增加经验"},
     };
     for (int i = 0; i < 3; ++i) {
-        InputField& field = g.Field(std::string("Input") + std::to_string(i), 0, i);
-        GameObject& ok = g.Button_(std::string("GmOk") + std::to_string(i), balances[i].second, 1, i, [] {},
-                                   Color::RGB(255, 138, 31));
-        GmOkButton& gm = ok.AddComponent<GmOkButton>();
+        InputField& field = g.Field(std::string("Input") + std::to_string(i), 0, i, "输入数字");
+        auto ok = g.Button_(std::string("GmOk") + std::to_string(i), balances[i].second, 1, i, [] {}, ButtonKind::Primary);
+        GmOkButton& gm = ok.object->AddComponent<GmOkButton>();
         gm._buttonType = balances[i].first;
         gm.inputField = &field;
-        ok.GetComponent<Button>()->onClick.RemoveAllListeners();
-        ok.GetComponent<Button>()->onClick.AddListener(Call(gm, &GmOkButton::OnClick));
+        ok.button->onClick.RemoveAllListeners();
+        ok.button->onClick.AddListener(Call(gm, &GmOkButton::OnClick));
+    }
+
+    // Switches, each showing its value.
+    const char* switches[] = {"SCOREBOARD_OFF", "SPRINTBARS_OFF", "DEVMODE", "AUTO_WIN_ENABLED", "NEXT_ARENA_BUTTON_ENABLED"};
+    const std::pair<int, int> switchCells[] = {{0, 3}, {0, 4}, {1, 3}, {1, 4}, {5, 0}};
+    for (int i = 0; i < 5; ++i) {
+        auto o = g.Button_(std::string("Toggle_") + switches[i], "", switchCells[i].first, switchCells[i].second, [] {});
+        o.label->fontSize = theme::kCaptionSize;
+        PlayerPrefToggle& toggle = o.object->AddComponent<PlayerPrefToggle>();
+        toggle.pref = switches[i];
+        toggle.text = o.label;
+        o.button->onClick.RemoveAllListeners();
+        o.button->onClick.AddListener(Call(toggle, &PlayerPrefToggle::OnClick));
     }
 
     ResetButton& reset = tools.AddComponent<ResetButton>();
     Ref<ResetButton> r(reset);
-    GameObject& resetAll = g.Button_("ResetAll", "清除全部数据", 2, 0, [r] {
+    auto resetAll = g.Button_("ResetAll", "清除全部数据", 2, 0, [r] {
         if (r) r->DeleteAllPrefs(false);
-    }, Color::RGB(232, 74, 74));
-    reset.buttonText = resetAll.GetComponentInChildren<Text>();
+    }, ButtonKind::Danger);
+    reset.buttonText = resetAll.label;
     g.Button_("ResetAllSupplies", "清除并补给", 2, 1, [r] {
         if (r) r->DeleteAllPrefs(true);
-    }, Color::RGB(232, 74, 74));
+    }, ButtonKind::Danger);
     g.Button_("DeleteSupplies", "清除补给", 2, 2, Call(reset, &ResetButton::DeleteSupplies));
     g.Button_("DeleteCustomItems", "清除装扮", 2, 3, Call(reset, &ResetButton::DeleteCustomItems));
+    DevButtonIncrementWins& wins = tools.AddComponent<DevButtonIncrementWins>();
+    g.Button_("IncrementWins", "胜场+1", 2, 4, Call(wins, &DevButtonIncrementWins::OnClick));
     g.Button_("ClearRemoveAds", "清除去广告", 3, 0, Call(reset, &ResetButton::ClearRemoveAdsPurchase));
     g.Button_("ClearPurchases", "清除购买记录", 3, 1, Call(reset, &ResetButton::ClearPurchases));
     g.Button_("ResetLbVersion", "排行榜版本归零", 3, 2, Call(reset, &ResetButton::ResetLbVersion));
     g.Button_("IncrementLbVersion", "排行榜版本+1", 3, 3, Call(reset, &ResetButton::IncrementLbVersion));
     g.Button_("ResetEntries", "活动次数=2", 3, 4, Call(reset, &ResetButton::ResetLeaderboardEntriesRemaining));
-    DevButtonIncrementWins& wins = tools.AddComponent<DevButtonIncrementWins>();
-    g.Button_("IncrementWins", "胜场+1", 2, 4, Call(wins, &DevButtonIncrementWins::OnClick));
 
-    // Switches, each showing its value.
-    const char* switches[] = {"SCOREBOARD_OFF", "SPRINTBARS_OFF", "DEVMODE", "AUTO_WIN_ENABLED"};
-    for (int i = 0; i < 4; ++i) {
-        GameObject& o = g.Button_(std::string("Toggle_") + switches[i], "", 0, 3 + i, [] {}, Color::RGB(42, 65, 112));
-        PlayerPrefToggle& toggle = o.AddComponent<PlayerPrefToggle>();
-        toggle.pref = switches[i];
-        toggle.text = o.GetComponentInChildren<Text>();
-        o.GetComponent<Button>()->onClick.RemoveAllListeners();
-        o.GetComponent<Button>()->onClick.AddListener(Call(toggle, &PlayerPrefToggle::OnClick));
-    }
-
-    // Tournament stepping (plays the chosen one) and arena stepping.
-    for (int row = 0; row < 2; ++row) {
-        const bool actual = row == 0;
-        GameObject& label = g.Panel(actual ? "TournamentNum" : "ArenaNum", g.root, g.Cell(1, 3 + row),
-                                    {Grid::kCellW, Grid::kCellH}, Color::RGB(30, 47, 82));
-        NextArenaButton& next = label.AddComponent<NextArenaButton>();
+    // Tournament stepping (plays the chosen one) and arena stepping: a group
+    // of a label and its two buttons, hidden unless NEXT_ARENA_BUTTON_ENABLED.
+    for (int group = 0; group < 2; ++group) {
+        const bool actual = group == 0;
+        GameObject& box = CreateUiObject(engine, actual ? "TournamentStepper" : "ArenaStepper", g.root);
+        box.GetComponent<RectTransform>()->Stretch();
+        Grid in{engine, &box};
+        GameObject& label = in.Card(actual ? "TournamentNum" : "ArenaNum", 4, 3 * group);
+        NextArenaButton& next = box.AddComponent<NextArenaButton>();
         next.tournaments = &tournaments;
         next.changeActualTournament = actual;
-        next.text = &g.Label(label, "");
+        next.text = &in.Label(label, "", TextSize::Caption);
         Ref<NextArenaButton> n(next);
-        g.Button_(actual ? "PrevTournament" : "PrevArena", actual ? "上一赛事" : "上一场馆", 4, 2 * row, [n] {
+        in.Button_(actual ? "PrevTournament" : "PrevArena", actual ? "上一赛事" : "上一场馆", 4, 3 * group + 1, [n] {
             if (n) n->OnClick(true);
         });
-        g.Button_(actual ? "NextTournament" : "NextArena", actual ? "下一赛事" : "下一场馆", 4, 2 * row + 1, [n] {
+        in.Button_(actual ? "NextTournament" : "NextArena", actual ? "下一赛事" : "下一场馆", 4, 3 * group + 2, [n] {
             if (n) n->OnClick(false);
         });
     }
@@ -152,14 +157,15 @@ void BuildDevScene(Engine& engine) {
     // The login id of the next login (wipes the store).
     GameObject& loginPanel = engine.CreateObject("SetPlayfabLoginId");
     SetPlayfabLoginId& login = loginPanel.AddComponent<SetPlayfabLoginId>();
-    login.inputField = &g.Field("LoginIdInput", 2, 5);
-    GameObject& done = g.Panel("LoginIdSet", g.root, g.Cell(2, 6), {Grid::kCellW, Grid::kCellH}, Color::RGB(60, 203, 107));
-    g.Label(done, "已设置, 请重启");
+    login.inputField = &g.Field("LoginIdInput", 0, 5, "登录ID");
+    g.Button_("SetLoginId", "使用此登录ID", 1, 5, Call(login, &SetPlayfabLoginId::SetToInputText), ButtonKind::Primary);
+    GameObject& done = g.Card("LoginIdSet", 2, 5);
+    done.GetComponent<Image>()->color = theme::kCash;
+    g.Label(done, "已设置, 请重启", TextSize::Caption);
     done.SetActive(false);
     login.completedDialog = &done;
-    g.Button_("SetLoginId", "使用此登录ID", 3, 5, Call(login, &SetPlayfabLoginId::SetToInputText), Color::RGB(255, 138, 31));
 
-    g.Button_("Back", "返回", 4, 6, [] { Engine::Current().LoadScene("MainUI"); });
+    g.Button_("Back", "返回", 5, 5, [] { Engine::Current().LoadScene("MainUI"); });
 }
 
 }  // namespace corvana

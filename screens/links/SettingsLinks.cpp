@@ -19,6 +19,8 @@ using theme::TextSize;
 
 constexpr Vec2 kCard{840, 800};
 constexpr Vec2 kButton{372, 120};
+// The tops of the card's rows: two pairs of buttons, the support id, the replay switch, the community link.
+constexpr float kRowTop[] = {-120, -264, -390, -444, -588};
 
 template <class T>
 void Bind(theme::ThemedButton& b, T& component) {
@@ -31,8 +33,7 @@ void Bind(theme::ThemedButton& b, T& component) {
 theme::ThemedButton GridButton(Engine& engine, GameObject& card, const std::string& name, const std::string& label,
                                int col, int row) {
     auto b = theme::SecondaryButton(engine, card, name, label, kButton);
-    Place(*b.object, {0.5f, 1}, {(col == 0 ? -1.f : 1.f) * (kButton.x / 2 + 12), -128 - float(row) * 168}, kButton,
-          {0.5f, 1});
+    Place(*b.object, {0.5f, 1}, {(col == 0 ? -1.f : 1.f) * (kButton.x / 2 + 12), kRowTop[row]}, kButton, {0.5f, 1});
     return b;
 }
 
@@ -58,23 +59,23 @@ void BuildSettingsLinks(Engine& engine, GameObject& panel) {
     suggestion.isSuggestion = true;
     Bind(suggest, suggestion);
     Text& id = theme::Label(engine, c, "SupportIdText", "ID: ", TextSize::Caption, theme::kTextSecondary);
-    Place(id.gameObject(), {0.5f, 1}, {0, -128 - 168 - kButton.y - 6}, {760, 40}, {0.5f, 1});
+    Place(id.gameObject(), {0.5f, 1}, {0, kRowTop[2]}, {760, 40}, {0.5f, 1});
     support.supportIdText = &id;
 
     auto replay = theme::SecondaryButton(engine, c, "ToggleRecordingGameWinners", "", {kButton.x * 2 + 24, kButton.y});
-    Place(*replay.object, {0.5f, 1}, {0, -128 - 2 * 168 - 12}, {kButton.x * 2 + 24, kButton.y}, {0.5f, 1});
+    Place(*replay.object, {0.5f, 1}, {0, kRowTop[3]}, {kButton.x * 2 + 24, kButton.y}, {0.5f, 1});
     ToggleRecordingGameWinners& toggle = replay.object->AddComponent<ToggleRecordingGameWinners>();
     toggle.text = replay.label;
     Bind(replay, toggle);
 
     auto community = theme::SecondaryButton(engine, c, "HrefButton", "玩家社区", {kButton.x * 2 + 24, kButton.y});
-    Place(*community.object, {0.5f, 1}, {0, -128 - 3 * 168 - 12}, {kButton.x * 2 + 24, kButton.y}, {0.5f, 1});
+    Place(*community.object, {0.5f, 1}, {0, kRowTop[4]}, {kButton.x * 2 + 24, kButton.y}, {0.5f, 1});
     HrefButton& href = community.object->AddComponent<HrefButton>();
     href.googlePlayHref = href.amazHref = StoreLinks::communityLink;
     Bind(community, href);
 
     Text& version = theme::Label(engine, c, "Version", "版本 1.0", TextSize::Caption, theme::kTextDisabled);
-    Place(version.gameObject(), {0.5f, 0}, {0, 24}, {400, 40}, {0.5f, 0});
+    Place(version.gameObject(), {0.5f, 0}, {0, 20}, {400, 40}, {0.5f, 0});
     // The developer scene's door: three taps on the version line, only where
     // the developer tools may be reached at all.
     if (DeveloperBuild::ToolsReachable()) {

@@ -2,6 +2,8 @@
 
 #include "online/OnlineFixture.h"
 #include "platform/Ui.h"
+#include "career/Tournament.h"
+#include "screens/career/TournamentView.h"
 #include "screens/online/LeaderboardEntries.h"
 #include "screens/online/LeaderboardEntry.h"
 #include "screens/online/LeaderboardPanel.h"
@@ -173,6 +175,31 @@ TEST_F(LeaderboardScreens, ApplicationPauseClosesThePanel) {
     engine->SendApplicationPause(true);
     Frames(1);
     EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+// From the menu: the live event's board on the tournament panel opens the full panel.
+TEST_F(LeaderboardScreens, LiveEventBoardOpensTheFullPanel) {
+    TabChanger::ResetStatics();
+    TabChanger::currentTabNum = TabChanger::tabEnum::Tour;
+    CreateRunLongObjects(*engine);
+    RegisterShellScenes(*engine);
+    engine->LoadScene("MainUI");
+    UiDriver ui(*engine);
+    ui.Frames(3);
+    TournamentView* view = nullptr;
+    for (GameObject* o : engine->AllObjects())
+        if (auto* v = o->GetComponent<TournamentView>()) view = v;
+    ASSERT_NE(view, nullptr);
+    view->SetViewToTournament(Tournament::LIVE_EVENT_NUM);
+    view->gameObject().SetActive(true);
+    ui.Frames(3);
+    EXPECT_EQ(engine->Find(LeaderboardPanel::OBJECT_NAME), nullptr);
+    ASSERT_TRUE(ui.Click("LiveBoard")) << ui.lastError();
+    GameObject* panel = engine->Find(LeaderboardPanel::OBJECT_NAME);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ui.Click("CloseLeaderboardButton")) << ui.lastError();
+    EXPECT_EQ(engine->Find(LeaderboardPanel::OBJECT_NAME), nullptr);
+    TabChanger::ResetStatics();
 }
 
 }  // namespace
