@@ -31,7 +31,11 @@ protected:
 
 TEST_F(AutomaticWin, OnlyPublisherTestBuildsAndDeveloperBuildsHaveTheControl) {
     Build();
-    EXPECT_EQ(engine.FindObjectOfType<AutomaticWinButton>() != nullptr, DeveloperBuild::kCompiledIn);
+    // A developer build makes it; switched off, it has already hidden itself.
+    bool made = false;
+    for (GameObject* o : engine.AllObjects()) made = made || o->GetComponent<AutomaticWinButton>() != nullptr;
+    EXPECT_EQ(made, DeveloperBuild::kCompiledIn);
+    EXPECT_EQ(engine.FindObjectOfType<AutomaticWinButton>(), nullptr) << "off without its switch or the tutorial";
 }
 
 TEST_F(AutomaticWin, FifthTapWinsWithInventedStatistics) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "match/BasketballReplayRecorder.h"
 #include "match/GifRecorder.h"
 #include "match/ReplayCamera.h"
@@ -60,7 +57,7 @@ TEST(ReplayBox, SavesTheLoopingReplayAsAGifWhileTheBarFills) {
     ASSERT_TRUE(ui.Click("保存GIF")) << ui.lastError();
     EXPECT_TRUE(f.replay->savingGif || f.replay->calledSaveGifCompleted);
     bool sawBar = false;
-    for (int i = 0; i < 2000 && !f.replay->calledSaveGifCompleted; ++i) {
+    for (int i = 0; i < 20 && !f.replay->calledSaveGifCompleted; ++i) {
         if (f.replay->savingGif) {
             EXPECT_TRUE(f.Shown(f.replay->savingGifMsgBox));
             EXPECT_TRUE(f.Shown(f.replay->cancelButton));
@@ -68,8 +65,9 @@ TEST(ReplayBox, SavesTheLoopingReplayAsAGifWhileTheBarFills) {
             sawBar = sawBar || f.replay->savingGifProgressBar->sizeDelta().x > -640;
         }
         ui.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    GifWorker::WaitIdle();
+    ui.Frames(3);
     ASSERT_TRUE(f.replay->calledSaveGifCompleted) << f.replay->savingGifResult->text;
     EXPECT_TRUE(sawBar || f.replay->savingGifProgressBar->sizeDelta().x == 0);
     EXPECT_FALSE(f.Shown(f.replay->savingGifMsgBox));
@@ -138,15 +136,11 @@ TEST(ReplayBox, ResultsScreenOpensOnTheReplayAfterAWin) {
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->recordedRenderTextures.size(), 8u);
     ASSERT_TRUE(ui.Click("保存GIF")) << ui.lastError();
-    // The encoder works on its own thread: give it wall time, not just frames,
-    // which a busy machine may run far faster than the thread gets scheduled.
-    ASSERT_TRUE(ui.StepUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            return replay->calledSaveGifCompleted;
-        },
-        5000))
-        << replay->savingGifResult->text;
+    // The encoder runs on its own thread; wait for it to go idle rather than
+    // for wall time, then let the box see the finished job.
+    GifWorker::WaitIdle();
+    ui.Frames(3);
+    ASSERT_TRUE(replay->calledSaveGifCompleted) << replay->savingGifResult->text;
     EXPECT_TRUE(GifEncoder::Read(ReplayCamera::gifFilePath).has_value());
     ASSERT_TRUE(ui.Click("ReplayContinueButton")) << ui.lastError();
     ui.Frames(2);

@@ -194,14 +194,15 @@ TEST(GameSettingsTest, AnOversizedFileIsNotReadIntoMemory) {
 // exit status 2, before anything runs.
 TEST(GameExecutable, RefusesBadValuesWithStatusTwo) {
     TempDir dir;
-    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+    std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--headless", "--seconds", "nan"}, "--seconds: not a number"},
         {{"--headless", "--seconds", "inf"}, "--seconds: not a number"},
         {{"--headless", "--scene", "NoSuchScene", "--data-dir", dir.str()}, "--scene NoSuchScene: no scene"},
         {{"--headless", "--scene", "GamePlay", "--mode", "bogus"}, "--mode bogus is not a mode"},
         {{"--headless", "--autoplay", "--tournament", "999"}, "--tournament must be 0 to 125"},
-        {{"--channel", "common"}, "--channel exists only in a developer build"},
     };
+    // A developer build takes --channel (and would open a window here).
+    if (!kDeveloperBuild) cases.push_back({{"--channel", "common"}, "--channel exists only in a developer build"});
     for (const auto& [args, message] : cases) {
         Exit e = RunGameExe(args);
         EXPECT_EQ(e.status, 2) << e.output;
