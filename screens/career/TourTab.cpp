@@ -53,8 +53,9 @@ constexpr float kRowStep = 380;
 
 constexpr int kLiveEventElement = Tournament::LIVE_EVENT_NUM + 1;
 /// The live event opens early (after tournament 1's first title), so its
-/// pin stands by the start of the road on a side path of its own.
-constexpr Vec2 kLiveEventPoint{1420, 1530};
+/// pin stands by the start of the road on a side path of its own, above the
+/// gap between two stops so that it covers none of their badges.
+constexpr Vec2 kLiveEventPoint{1054, 1530};
 
 /// Element i of the map's pins (0 the practice court, n + 1 tournament n)
 /// stands on a road that snakes down the map row by row.
@@ -153,7 +154,10 @@ TournamentPin& MakePin(Engine& engine, GameObject& content, int element, const T
     });
 
     const std::string name = element == 0 ? "练习场" : PinName(*t);
-    Text& label = PlacedLabel(engine, obj, "Name", name, TextSize::Caption, {0.5f, 0}, {0, -30}, {236, 40});
+    // The live event's name stands beside its pin: below it lie the road's badges.
+    Text& label = live ? PlacedLabel(engine, obj, "Name", name, TextSize::Caption, {1, 0.5f}, {10, 0}, {200, 40},
+                                     theme::kText, TextAnchor::MiddleLeft)
+                       : PlacedLabel(engine, obj, "Name", name, TextSize::Caption, {0.5f, 0}, {0, -30}, {236, 40});
     label.outline = Color{0, 0, 0, 0.7f};
     if (t && t->isFemale) {
         GameObject& women = career_ui::Badge(engine, obj, "WomenBadge", "女子", Color::RGB(0xC0, 0x4E, 0xB8), {84, 40});
@@ -369,7 +373,9 @@ PanelPlayerCard& BuildPlayerCard(Engine& engine, GameObject& column, TournamentV
 
 LiveEventBoard& BuildLiveBoard(Engine& engine, GameObject& box) {
     Image& frame = theme::Panel(engine, box, "LiveBoard");
-    Place(frame.gameObject(), {0, 0}, {24, 0}, {kBracketW - 24, kBracketH - 112}, {0, 0});
+    // Down to the card's foot: the bracket's box ends above it, the board need not.
+    constexpr float kBelowBox = 100;
+    Place(frame.gameObject(), {0, 0}, {24, -kBelowBox}, {kBracketW - 24, kBracketH - 112 + kBelowBox}, {0, 0});
     GameObject& boardObj = frame.gameObject();
     auto& board = boardObj.AddComponent<LiveEventBoard>();
     board.rowColor = theme::kPanelRaised;
@@ -600,6 +606,8 @@ ExitBox& BuildExitBox(Engine& engine, GameObject& tab) {
     GameObject& root = CreateUiObject(engine, "ExitBox", &tab);
     career_ui::Scrim(engine, root, "Scrim");
     Image& card = theme::Panel(engine, root, "Card");
+    // Opaque, as the map's pin names would read through it.
+    card.color = theme::kPanel.WithAlpha(1);
     Place(card.gameObject(), {0.5f, 0.5f}, {0, 60}, {900, 420});
     auto& box = root.AddComponent<ExitBox>();
     PlacedLabel(engine, card.gameObject(), "Question", "确定要退出游戏吗？", TextSize::Heading, {0.5f, 1}, {0, -90},
@@ -660,6 +668,9 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
     PanelParts parts = BuildTournamentPanel(engine, panel, table, players);
     parts.view->map = &mapObj;
     PracticeView& practice = BuildPracticeView(engine, panel);
+    // Over the map the practice card is opaque too, like the tournament panel.
+    for (Image* img : practice.gameObject().GetComponentsInChildren<Image>(true))
+        if (img->gameObject().name() == "PracticeCard") img->color = theme::kPanel.WithAlpha(1);
     practice.ysMsg = &YsPanel::AttachTo(practice.gameObject(), -1, {0.5f, 0}, {0.5f, 0}, {0, 8}, {1100, 130});
     for (int element = 0; element < kMapElements; ++element) {
         const Tournament* t = element == 0 ? nullptr : table.GetTournament(element - 1).get();
