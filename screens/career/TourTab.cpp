@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "career/Tournament.h"
@@ -69,7 +70,7 @@ Vec2 PinPoint(int element) {
 
 constexpr int kMapElements = Tournaments::NUM_TOURNAMENTS + 1;
 
-void DrawMapGround(Painter& p, const Rect& r, Color c) {
+void DrawMapGround(Painter& p, const Rect& r, Color c, bool liveEventShown) {
     p.FillGradientRect(r, Color::RGB(0x12, 0x2A, 0x3A, int(255 * c.a)), Color::RGB(0x1D, 0x46, 0x5C, int(255 * c.a)));
     // Soft land masses, for a map's relief.
     for (int i = 0; i < 18; ++i) {
@@ -78,9 +79,9 @@ void DrawMapGround(Painter& p, const Rect& r, Color c) {
         p.FillEllipse({x, y}, {420 + 90 * float(i % 4), 230 + 50 * float(i % 3)}, Color{0.30f, 0.62f, 0.45f, 0.07f * c.a});
         p.StrokeEllipse({x, y}, {300 + 60 * float(i % 4), 160 + 30 * float(i % 3)}, Color{1, 1, 1, 0.04f * c.a}, 3);
     }
-    // The side path to the live event, from tournament 1's stop.
+    // The side path to the live event, from tournament 1's stop, once the event is open.
     const Vec2 from = PinPoint(2), to = kLiveEventPoint;
-    for (int k = 0; k < 10; k += 2) {
+    for (int k = 0; liveEventShown && k < 10; k += 2) {
         const Vec2 a = from + (to - from) * (float(k) / 10), b = from + (to - from) * (float(k + 1) / 10);
         p.DrawLine({r.x + a.x, r.y + a.y}, {r.x + b.x, r.y + b.y}, theme::kPanelRaised.WithAlpha(c.a), 14);
     }
@@ -651,7 +652,11 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
     auto* crt = content.GetComponent<RectTransform>();
     crt->SetAnchors({0, 0}, {0, 0}).SetPivot({0, 0}).SetSizeDelta(kMapSize).SetAnchoredPosition({0, 0});
     Image& ground = content.AddComponent<Image>();
-    ground.draw = DrawMapGround;
+    auto livePin = std::make_shared<Ref<TournamentPin>>();
+    ground.draw = [livePin](Painter& p, const Rect& r, Color c) {
+        const TournamentPin* pin = livePin->Get();
+        DrawMapGround(p, r, c, pin && pin->gameObject().activeSelf());
+    };
     scroll.content = crt;
     auto& scroller = mapObj.AddComponent<ScrollRectScroller>();
     scroller.scrollRect = &scroll;
@@ -680,6 +685,7 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
         pin.tournamentView = parts.view;
         if (element == 0) pin.practiceView = &practice.gameObject();
         map.pins.push_back(&pin);
+        if (element == kLiveEventElement) *livePin = &pin;
     }
 
     CoachMsgBox* mapCoach = &CoachMsgBox::Build(engine, panel);
