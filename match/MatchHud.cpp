@@ -389,8 +389,6 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
                                           }, true);
         screen.putInGameButtons[i] = putIn.object;
     }
-    // The place of the in-match quick purchase of supplies, bottom left of the panel.
-    Box(e, m, "QuickPurchaseSlot", {0, 0}, {40, 24}, {560, 130}, {0, 0});
     ThemedButton resume = PlacedButton(e, m, "ResumeButton", "继续比赛", ButtonKind::Primary, {1, 0},
                                        {-210, 78}, {340, 130}, [gcRef = Ref<GameController>(gc)] {
                                            if (gcRef) gcRef->ExitTimeout();
@@ -398,7 +396,7 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
     screen.resumeButtonText = resume.label;
 
     // The director's two pointing arrows: to the bench player's put-in button, then to the resume button.
-    GameObject& arrow0 = Box(e, m, "HintArrow0", {0.5f, 0.5f}, {545, -20}, {110, 110});
+    GameObject& arrow0 = Box(e, m, "HintArrow0", {0.5f, 0.5f}, {620, 40}, {110, 110});
     Drawn(arrow0, [](Painter& p, const Rect& r, Color c) {
         // Turned round: it points down and to the left, at the bench player's button.
         p.Push();
@@ -409,9 +407,17 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
         p.Pop();
     }, kGold);
     arrow0.AddComponent<HintArrow>().bob = {24, 24};
-    GameObject& arrow1 = Box(e, m, "HintArrow1", {1, 0}, {-440, 130}, {110, 110});
-    Drawn(arrow1, [](Painter& p, const Rect& r, Color c) { DrawHudIcon(p, HudIcon::Arrow, r, c); }, kGold);
-    arrow1.AddComponent<HintArrow>().bob = {-24, -24};
+    GameObject& arrow1 = Box(e, m, "HintArrow1", {1, 0}, {-450, 78}, {110, 110});
+    Drawn(arrow1, [](Painter& p, const Rect& r, Color c) {
+        // Turned to point straight right, at the resume button beside it.
+        p.Push();
+        p.Translate(r.center());
+        p.Rotate(-45);
+        p.Translate(Vec2{} - r.center());
+        DrawHudIcon(p, HudIcon::Arrow, r, c);
+        p.Pop();
+    }, kGold);
+    arrow1.AddComponent<HintArrow>().bob = {-24, 0};
     arrow0.SetActive(false);
     arrow1.SetActive(false);
     gc.hintArrows = {&arrow0, &arrow1};
@@ -438,21 +444,6 @@ void BuildTimeoutScreen(Engine& e, GameObject& root, GameController& gc, GameRos
                                      });
     screen.OutCountineButton = cont.object;
     a.SetActive(false);
-
-    // The supplies shop's quick purchase, over the screen: a drink asked for
-    // with none owned opens it on drinks; a purchase refreshes the counts.
-    HotPurchaseBox& shop = BuildHotPurchaseBox(
-        e, screenObj,
-        [ref] {
-            if (ref) ref->UpdateSupplyAmounts();
-        },
-        [ref] {
-            if (ref) ref->CloseHotPurchase();
-        });
-    screen.hotPurchaseBox = &shop.gameObject();
-    screen.selectHotPurchaseType = [box = Ref<HotPurchaseBox>(shop)](int type) {
-        if (box) box->SelectItemType(type);
-    };
 
     hud.timeoutScreen = &screen;
     gc.timeoutScreen = &screen;
@@ -578,6 +569,25 @@ MuteButton& Toggle(Engine& e, GameObject& parent, const std::string& name, const
     return m;
 }
 
+// The supplies shop's quick purchase, over the timeout screen and the hint
+// boxes: a drink asked for with none owned opens it on drinks; a purchase
+// refreshes the counts.
+void BuildQuickPurchase(Engine& e, GameObject& root, TimeoutScreen& screen) {
+    Ref<TimeoutScreen> ref(screen);
+    HotPurchaseBox& shop = BuildHotPurchaseBox(
+        e, root,
+        [ref] {
+            if (ref) ref->UpdateSupplyAmounts();
+        },
+        [ref] {
+            if (ref) ref->CloseHotPurchase();
+        });
+    screen.hotPurchaseBox = &shop.gameObject();
+    screen.selectHotPurchaseType = [box = Ref<HotPurchaseBox>(shop)](int type) {
+        if (box) box->SelectItemType(type);
+    };
+}
+
 void BuildPauseDialog(Engine& e, GameObject& root, GameController& gc, MatchHud& hud) {
     GameObject& dialog = CreateUiObject(e, "PauseDialog", &root);
     Scrim(e, dialog, "Scrim");
@@ -684,10 +694,11 @@ MatchHud BuildMatchHud(Engine& engine, GameController& gc, GameRoster& roster) {
     BuildHalfTime(engine, root, gc, hud);
     BuildTutorial(engine, root, gc, hud);
     // Hint boxes above the stop screens (the dehydration hint shows over the
-    // timeout screen), under the pause dialog.
+    // timeout screen), under the quick purchase and the pause dialog.
     // The lower box sits between the move and jump controls, clear of the players.
     gc.hintMessage = HintBox(engine, root, "HintMessage", {0.5f, 0}, {0, 150}, {680, 190});
     gc.hintMessageTopOfScreen = HintBox(engine, root, "HintMessageTop", {0.5f, 1}, {0, -315}, {1100, 130});
+    BuildQuickPurchase(engine, root, *hud.timeoutScreen);
     BuildPauseDialog(engine, root, gc, hud);
 
     gc.singlePlayerOnlyObjects = singlePlayerOnly;
