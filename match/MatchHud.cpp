@@ -600,7 +600,7 @@ void BuildPauseDialog(Engine& e, GameObject& root, GameController& gc, MatchHud&
     tip.raycastTarget = false;
     GameHintMsg& tips = tip.gameObject().AddComponent<GameHintMsg>();
     tips.isPauseScreen = true;
-    tips.msg_test = &PlacedLabel(e, tip.gameObject(), "Text", "", TextSize::Body, {0.5f, 0.5f}, {0, 0}, {820, 130});
+    tips.msg_test = &PlacedLabel(e, tip.gameObject(), "Text", "", TextSize::Body, {0.5f, 0.5f}, {0, 0}, {760, 130});
     Ref<GameHintMsg> tipRef(tips);
     IconButton(e, tip.gameObject(), "TipBack", HudIcon::Left, ButtonKind::Secondary, {0, 0.5f}, {70, 0}, 120,
                [tipRef] {
