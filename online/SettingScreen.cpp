@@ -6,6 +6,11 @@
 
 namespace corvana {
 
+SettingScreen::SettingScreen() {
+    OnMessage("ShowYsMsg", [this] { ShowYsMsg(); });
+    OnMessage("CloseYsmsg", [this] { CloseYsmsg(); });
+}
+
 void SettingScreen::ShowYsMsg() {
     if (auto* panel = ysMsf_setting.Get()) panel->SendMessage("OpenNativePanel", 0.5f);
     if (auto* ui = SDKUseUI::Instance()) ui->ShowMoreBtn(true);

@@ -11,6 +11,9 @@ class SettingScreen : public Component {
 public:
     Ref<GameObject> ysMsf_setting;
 
+    /// Also reached by the messages "ShowYsMsg" and "CloseYsmsg" (the menu's navigator and dialogs).
+    SettingScreen();
+
     void ShowYsMsg();
     void CloseYsmsg();
 };

@@ -2,6 +2,7 @@
 
 #include "online/EventContrl.h"
 #include "online/PlayFabManager.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
@@ -37,7 +38,8 @@ void TeamDetails::SetTeamName(const std::string& typed) {
     const std::string name = TeamName::Clean(typed);
     if (!name.empty())
         if (PlayFabManager* m = PlayFabManager::Instance()) m->UpdateDisplayName(name);
-    if (GameObject* bar = topNavBar.Get()) bar->SendMessage("SetTeamNameText", name);
+    GameObject* bar = topNavBar ? topNavBar.Get() : gameObject().engine().Find("TopNavBar");
+    if (bar) bar->SendMessage("SetTeamNameText", name);
     if (Text* t = teamNameText.Get()) t->SetText(name);
     if (Text* t = shownName.Get()) t->SetText(Shown(name));
     if (InputField* f = inputField.Get(); f && f->text() != name && !f->isFocused()) f->SetText(name);

@@ -26,6 +26,7 @@ public:
     Ref<Text> SetTeamNameText;
     /// Holds the name on offer.
     Ref<Text> teamNameText;
+    /// The menu's top bar; the object "TopNavBar" when empty.
     Ref<GameObject> topNavBar;
     Ref<InputField> inputField;
     /// Shows the name on offer as the game will show it (upper case); may be empty.

@@ -16,7 +16,8 @@ void PressButton::OnPointerDown() {
     Engine& e = gameObject().engine();
     if (!shrunk_) {
         restScale_ = transform().localScale();
-        transform().SetLocalScale(restScale_ * kPressScale);
+        pressedScale_ = restScale_ * kPressScale;
+        transform().SetLocalScale(pressedScale_);
         shrunk_ = true;
     }
     pressedAt_ = e.realtimeSinceStartup();
@@ -27,14 +28,14 @@ void PressButton::OnPointerDown() {
 void PressButton::LateUpdate() {
     Button::LateUpdate();
     if (shrunk_ && !isPressed() && gameObject().engine().realtimeSinceStartup() - pressedAt_ >= kPressTime) {
-        transform().SetLocalScale(restScale_);
+        if (transform().localScale() == pressedScale_) transform().SetLocalScale(restScale_);
         shrunk_ = false;
     }
 }
 
 void PressButton::OnDisable() {
     if (!shrunk_) return;
-    transform().SetLocalScale(restScale_);
+    if (transform().localScale() == pressedScale_) transform().SetLocalScale(restScale_);
     shrunk_ = false;
 }
 

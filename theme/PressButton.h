@@ -28,6 +28,8 @@ private:
     bool shrunk_ = false;
     float pressedAt_ = 0;
     Vec2 restScale_{1, 1};
+    /// The scale the press set; an animation that has moved it since keeps its own.
+    Vec2 pressedScale_{1, 1};
 };
 
 /// Binds fn to the click of owner's button. With ownSound, fn plays its own

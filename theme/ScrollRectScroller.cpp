@@ -41,23 +41,17 @@ void ScrollRectScroller::Update() {
     }
     time += dt;
     // The curve turns back after scrollTime and a frame may step over the
-    // end window, or the scroll may have no horizontal part: at the end time
-    // it lands on the destination and stops.
-    if (time >= scrollTime) {
+    // end window, and a scroll may have no horizontal part: it ends once both
+    // axes are close or the time is up, on the destination.
+    const float x = EaseInOutQuad(time, startingPosX, changeInValueX, scrollTime);
+    const float y = EaseInOutQuad(time, startingPosY, changeInValueY, scrollTime);
+    const bool arrived = std::fabs(x - scrollingDestX) <= kCloseEnough && std::fabs(y - scrollingDestY) <= kCloseEnough;
+    if (arrived || time >= scrollTime) {
         view->SetNormalizedPosition({scrollingDestX, scrollingDestY});
         scrollingToDest = false;
         return;
     }
-    const float x = EaseInOutQuad(time, startingPosX, changeInValueX, scrollTime);
-    Vec2 pos = view->normalizedPosition();
-    if (std::fabs(x - scrollingDestX) > kCloseEnough) {
-        pos.x = x;
-    } else {
-        scrollingToDest = false;
-    }
-    const float y = EaseInOutQuad(time, startingPosY, changeInValueY, scrollTime);
-    if (std::fabs(y - scrollingDestY) > kCloseEnough) pos.y = y;
-    view->SetNormalizedPosition(pos);
+    view->SetNormalizedPosition({x, y});
 }
 
 void ScrollRectScroller::SetPos(float posX, float posY) {

@@ -5,6 +5,16 @@
 
 namespace corvana {
 
+namespace {
+
+// One move at a time: a new one takes over from any still running.
+void Move(GameObject& obj, Vec2 to, float seconds, Ease ease = Ease::Linear) {
+    Tween::Kill(obj);
+    Tween::MoveLocal(obj, to, seconds, ease);
+}
+
+}  // namespace
+
 SlideInEffect::SlideInEffect() {
     OnMessage("SlideIn", [this] { StartRoutine(SlideIn()); });
     OnMessage("SlideOut", [this] { StartRoutine(SlideOut()); });
@@ -30,13 +40,13 @@ Routine SlideInEffect::SlideIn() {
     if (slideOutAndInBecauseAlreadyShowing) co_return;
     if (!isSlidIn || !slideOutAndInIfAlreadyShowing) {
         isSlidIn = true;
-        Tween::MoveLocal(gameObject(), originalLoc, time, Ease::OutExpo);
+        Move(gameObject(), originalLoc, time, Ease::OutExpo);
         co_return;
     }
     slideOutAndInBecauseAlreadyShowing = true;
-    Tween::MoveLocal(gameObject(), startLocation, time / 2);
+    Move(gameObject(), startLocation, time / 2);
     co_await WaitForSeconds(time / 2);
-    Tween::MoveLocal(gameObject(), originalLoc, time, Ease::OutExpo);
+    Move(gameObject(), originalLoc, time, Ease::OutExpo);
     co_await WaitForSeconds(time / 2);
     slideOutAndInBecauseAlreadyShowing = false;
 }
@@ -46,12 +56,12 @@ Routine SlideInEffect::SlideOut() {
     isSlidIn = false;
     co_await WaitForSeconds(0.1f);
     if (slideOutOtherSide) {
-        Tween::MoveLocal(gameObject(), slideOutLocation, time / 2, Ease::OutSine);
+        Move(gameObject(), slideOutLocation, time / 2, Ease::OutSine);
         co_await WaitForSeconds(time / 2);
         Tween::Kill(gameObject());
         transform().SetLocalPosition(startLocation);
     } else {
-        Tween::MoveLocal(gameObject(), startLocation, time / 2);
+        Move(gameObject(), startLocation, time / 2);
     }
     if (dontAutoDeactivateOnSlideout) co_return;
     co_await WaitForSeconds(2);

@@ -47,6 +47,17 @@ Rect Grow(const Rect& r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r
 
 }  // namespace
 
+void FillBandedGradient(Painter& p, const Rect& r, Color bottom, Color top, int bands) {
+    bands = std::max(1, bands);
+    const float h = r.h / float(bands);
+    for (int i = 0; i < bands; ++i) {
+        const float t = bands == 1 ? 0.5f : float(i) / float(bands - 1);
+        // Whole pixels, so neighbouring bands neither overlap nor leave a seam.
+        const float y0 = std::round(r.y + h * float(i)), y1 = i + 1 == bands ? r.yMax() : std::round(r.y + h * float(i + 1));
+        p.FillRect({r.x, y0, r.w, y1 - y0}, Color::Lerp(bottom, top, t));
+    }
+}
+
 void FillRoundRect(Painter& p, const Rect& r, float radius, Color color) {
     radius = std::clamp(radius, 0.f, std::min(r.w, r.h) / 2);
     if (radius <= 0.5f) {
@@ -66,34 +77,26 @@ void FillRoundRect(Painter& p, const Rect& r, float radius, Color color) {
 }
 
 void DrawShadowedRoundedRect(Painter& p, const Rect& r, float radius, Color fill, float alpha) {
-    // A soft shadow: a few widening layers that add up to the shadow's opacity.
-    constexpr int kLayers = 4;
+    // A soft shadow: a few widening layers that add up to the shadow's
+    // opacity, drawn only where they show, along the lower edge and the sides.
+    constexpr int kLayers = 3;
+    const float drop = kShadowSize * 0.75f;
+    const Color shade{0, 0, 0, kShadowAlpha * alpha / kLayers};
     for (int i = kLayers; i >= 1; --i) {
-        float spread = kShadowSize * float(i) / kLayers;
-        Rect s = Grow(r, spread * 0.5f);
-        s.y -= kShadowSize * 0.75f;
-        FillRoundRect(p, s, radius + spread * 0.5f, Color{0, 0, 0, kShadowAlpha * alpha / kLayers});
+        const float spread = kShadowSize * float(i) / kLayers * 0.5f;
+        const float h = std::min(r.h, 2 * radius + drop + spread);
+        FillRoundRect(p, {r.x - spread, r.y - drop - spread, r.w + 2 * spread, h}, radius + spread, shade);
+        const float sideY = r.y - drop + h - radius, sideH = r.yMax() - radius - sideY;
+        if (sideH > 0) {
+            p.FillRect({r.x - spread, sideY, spread, sideH}, shade);
+            p.FillRect({r.xMax(), sideY, spread, sideH}, shade);
+        }
     }
     FillRoundRect(p, r, radius, fill.WithAlpha(fill.a * alpha));
 }
 
-const Texture& GlowTexture() {
-    // A white disc fading from its middle to clear, small and smooth: drawn
-    // stretched it costs one picture where layered shapes would cost many.
-    static const std::shared_ptr<Texture> glow = Texture::Generate(64, 64, [](int x, int y) {
-        float dx = (float(x) + 0.5f) / 32.f - 1, dy = (float(y) + 0.5f) / 32.f - 1;
-        float d = std::min(1.f, std::sqrt(dx * dx + dy * dy));
-        float a = (1 - d) * (1 - d);
-        return Color{1, 1, 1, a};
-    });
-    return *glow;
-}
-
 void DrawBackdrop(Painter& p, const Rect& r, float alpha) {
-    p.FillGradientRect(r, kBackdropBottom.WithAlpha(alpha), kBackdropTop.WithAlpha(alpha));
-    // A soft light from the top, as over a court.
-    p.DrawTexture(GlowTexture(), {r.center().x - r.w * 0.3f, r.yMax() - r.h * 0.55f, r.w * 0.6f, r.h * 0.9f},
-                  Color{0.55f, 0.70f, 1.f, 0.16f * alpha});
+    FillBandedGradient(p, r, kBackdropBottom.WithAlpha(alpha), kBackdropTop.WithAlpha(alpha), 24);
 }
 
 RectTransform& Place(GameObject& obj, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot) {

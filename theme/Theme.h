@@ -80,12 +80,13 @@ Color FillOf(ButtonKind kind);
 Color PressedFillOf(ButtonKind kind);
 
 // ---- drawing on its own (for custom graphics) ----
+/// A vertical gradient as flat bands (bottom colour to top colour): to the
+/// eye the same, and far cheaper to fill than colours blended per pixel.
+void FillBandedGradient(Painter& p, const Rect& r, Color bottom, Color top, int bands = 16);
 /// A filled rounded rectangle, cheap to draw at any size.
 void FillRoundRect(Painter& p, const Rect& r, float radius, Color color);
 /// A rounded rectangle with the soft drop shadow under it.
 void DrawShadowedRoundedRect(Painter& p, const Rect& r, float radius, Color fill, float alpha);
-/// A soft round glow (white, fading to clear) to draw stretched and tinted.
-const Texture& GlowTexture();
 /// The backdrop gradient over r.
 void DrawBackdrop(Painter& p, const Rect& r, float alpha);
 

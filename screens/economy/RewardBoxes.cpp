@@ -209,6 +209,8 @@ LevelUpScreen& BuildLevelUpScreen(Engine& engine, GameObject& parent) {
     Place(*cont.object, {0.5f, 0}, {0, 110}, {360, 130});
     theme::BindClick(*cont.button, [&screen] { screen.ContinueOnClick(); });
     screen.continueButton = cont.object;
+    // It shows when the level has been told, not before.
+    cont.object->SetActive(false);
     return screen;
 }
 

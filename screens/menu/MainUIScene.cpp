@@ -11,6 +11,7 @@
 #include "screens/economy/EconomyOverlays.h"
 #include "screens/menu/BackButton.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/menu/NotificationsPanel.h"
 #include "screens/menu/SceneChanger.h"
 #include "screens/menu/ScreenButton.h"
 #include "screens/menu/TabButton.h"
@@ -18,6 +19,7 @@
 #include "screens/online/OnlineMenuPanels.h"
 #include "state/NotificationQueue.h"
 #include "state/TabChanger.h"
+#include "theme/PlayeAgainVideGetAwark.h"
 #include "theme/PressButton.h"
 #include "theme/Theme.h"
 
@@ -71,7 +73,7 @@ GameObject& CourtBackground(Engine& engine, GameObject& parent) {
     img.raycastTarget = false;
     img.draw = [](Painter& p, const Rect& r, Color c) {
         Rect floor{r.x, r.y, r.w, r.h * 0.42f};
-        p.FillGradientRect(floor, Color::RGB(0x8A, 0x55, 0x2A, int(255 * c.a)), Color::RGB(0xC2, 0x84, 0x4A, int(255 * c.a)));
+        theme::FillBandedGradient(p, floor, Color::RGB(0x8A, 0x55, 0x2A, int(255 * c.a)), Color::RGB(0xC2, 0x84, 0x4A, int(255 * c.a)), 12);
         for (int i = 1; i < 12; ++i) {
             float y = floor.y + floor.h * float(i) / 12.f;
             p.DrawLine({floor.x, y}, {floor.xMax(), y}, Color{0.35f, 0.2f, 0.08f, 0.18f * c.a}, 2);
@@ -81,7 +83,7 @@ GameObject& CourtBackground(Engine& engine, GameObject& parent) {
         p.StrokeEllipse({r.center().x, floor.yMax()}, {260, 90}, line, 6);
         p.StrokeRect({r.center().x - 520, floor.y - 10, 1040, floor.h + 10}, Color{1, 1, 1, 0.25f * c.a}, 4);
         // The far wall of the gym: a dark band with a thin trim over the floor.
-        p.FillGradientRect({r.x, floor.yMax(), r.w, 90}, Color{0.05f, 0.09f, 0.18f, 0.55f * c.a}, Color{0.05f, 0.09f, 0.18f, 0});
+        theme::FillBandedGradient(p, {r.x, floor.yMax(), r.w, 90}, Color{0.05f, 0.09f, 0.18f, 0.55f * c.a}, Color{0.05f, 0.09f, 0.18f, 0}, 6);
     };
     return obj;
 }
@@ -92,7 +94,7 @@ GameObject& ShopBackground(Engine& engine, GameObject& parent) {
     Image& img = obj.AddComponent<Image>();
     img.raycastTarget = false;
     img.draw = [](Painter& p, const Rect& r, Color c) {
-        p.FillGradientRect(r, Color::RGB(0x1A, 0x16, 0x3C, int(255 * c.a)), Color::RGB(0x3A, 0x2A, 0x6E, int(255 * c.a)));
+        theme::FillBandedGradient(p, r, Color::RGB(0x1A, 0x16, 0x3C, int(255 * c.a)), Color::RGB(0x3A, 0x2A, 0x6E, int(255 * c.a)), 24);
         Vec2 o{r.center().x, r.y + r.h * 0.45f};
         for (int i = 0; i < 16; i += 2)
             p.FillArc(o, r.w, 22.5f * float(i), 11.25f, Color{1, 0.85f, 0.5f, 0.045f * c.a});
@@ -150,7 +152,7 @@ TopNavBar& BuildTopBar(Engine& engine, GameObject& root, TabChanger& nav) {
     Image& bg = barObj.AddComponent<Image>();
     bg.draw = [](Painter& p, const Rect& r, Color c) {
         p.FillRect({r.x, r.y - 10, r.w, 10}, Color{0, 0, 0, 0.25f * c.a});
-        p.FillGradientRect(r, Color::RGB(0x10, 0x1C, 0x36, int(245 * c.a)), Color::RGB(0x1E, 0x2F, 0x52, int(245 * c.a)));
+        theme::FillBandedGradient(p, r, Color::RGB(0x10, 0x1C, 0x36, int(245 * c.a)), Color::RGB(0x1E, 0x2F, 0x52, int(245 * c.a)), 6);
         p.FillRect({r.x, r.y, r.w, 3}, theme::kPanelBorder.WithAlpha(c.a));
     };
     TopNavBar& bar = barObj.AddComponent<TopNavBar>();
@@ -262,9 +264,11 @@ void BuildMainUIScene(Engine& engine) {
     const int opening = static_cast<int>(TabChanger::currentTabNum);
     for (size_t i = 0; i < kTabs.size(); ++i) {
         GameObject& panel = CreateUiObject(engine, kTabs[i].objectName, &tabsRoot);
-        // Hidden panels wake when first shown; the opening tab shows in the very first frame.
-        panel.SetActive(int(i) == opening);
+        // Built hidden, so its components wake with their fields set; the
+        // opening tab then shows in the very first frame.
+        panel.SetActive(false);
         kTabs[i].build(engine, panel);
+        panel.SetActive(int(i) == opening);
         nav.tabs.push_back(&panel);
         nav.tab_ysMsg.push_back({});
     }
@@ -291,7 +295,7 @@ void BuildMainUIScene(Engine& engine) {
     Image& barBg = content.AddComponent<Image>();
     barBg.draw = [](Painter& p, const Rect& r, Color c) {
         p.FillRect({r.x, r.yMax(), r.w, 10}, Color{0, 0, 0, 0.22f * c.a});
-        p.FillGradientRect(r, Color::RGB(0x0C, 0x16, 0x2C, int(250 * c.a)), Color::RGB(0x17, 0x25, 0x45, int(250 * c.a)));
+        theme::FillBandedGradient(p, r, Color::RGB(0x0C, 0x16, 0x2C, int(250 * c.a)), Color::RGB(0x17, 0x25, 0x45, int(250 * c.a)), 6);
         p.FillRect({r.x, r.yMax() - 3, r.w, 3}, theme::kPanelBorder.WithAlpha(c.a));
     };
     const float tabWidth = theme::kCanvasWidth / float(theme::kTabCount);
@@ -304,8 +308,19 @@ void BuildMainUIScene(Engine& engine) {
 
     BuildEconomyDialogs(engine, root);
     TopNavBar& bar = BuildTopBar(engine, root, nav);
-    AttachEconomyToTopBar(engine, bar);
     nav.topNavBar = &bar.gameObject();
+
+    // Over everything: the notices and the reward box, which the economy
+    // then registers as the scene's reward notice.
+    Canvas& over = CreateCanvas(engine, "MenuOverlay", 5);
+    BuildNotificationsPanel(engine, over.gameObject(), nav);
+    if (Graphic* deals = nav.tabButtonImages[static_cast<size_t>(Tab::Deals)].Get()) {
+        auto& bags = AddCountBadge<NumBagsIcon>(engine, deals->gameObject(), "NumBagsIcon");
+        bags.includeDailyBags = bags.includeStandardBags = bags.includePremiumBags = true;
+        bags.gameObject().SetActive(true);
+    }
+    bar.getawakeBox = &BuildRewardNoticeBox(engine, over.gameObject());
+    AttachEconomyToTopBar(engine, bar);
     nav.objectsToHideWhenNoNav = {nav.topNavSettingsButton};
     nav.topNavBackButton->SetActive(TabChanger::currentBackAction > TabChanger::backAction::None);
     if (auto* back = nav.topNavBackButton->GetComponent<BackButton>()) back->settings = nav.screen_Setting;

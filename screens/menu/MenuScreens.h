@@ -18,8 +18,10 @@ class GameObject;
 /// - a full screen fills everything below the top bar (the bottom bar is
 ///   hidden while a screen is open), and draws its own backdrop if it wants one.
 /// A builder adds children to the panel only; it never reparents or places
-/// the panel itself. Components it adds get their enable handler each time
-/// the navigator shows the panel. Everything looks through theme/.
+/// the panel itself. The panel is hidden while its builder runs, so the
+/// components it adds wake (creation and enable handlers) with their fields
+/// set, when the panel is first shown, and get their enable handler each
+/// time the navigator shows the panel again. Everything looks through theme/.
 ///
 /// To move around, put the menu's button components on themed buttons:
 /// TabButton (a tab), ScreenButton (a full screen, with a back action) and

@@ -1,5 +1,6 @@
 #include "screens/menu/NotificationsPanel.h"
 
+#include "economy/DealBag.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
@@ -109,9 +110,9 @@ void NumBagsIcon::Update() { UpdateNum(); }
 
 void NumBagsIcon::UpdateNum() {
     int n = 0;
-    if (includeDailyBags && numDailyBags) n += numDailyBags();
-    if (includeStandardBags) n += PlayerPrefs::GetInt("NUM_STANDARD_BAGS");
-    if (includePremiumBags) n += PlayerPrefs::GetInt("NUM_PREMIUM_BAGS");
+    if (includeDailyBags) n += DealBag::GetNumDailyBags();
+    if (includeStandardBags) n += DealBag::GetNumStandardBags();
+    if (includePremiumBags) n += DealBag::GetNumPremiumBags();
     Show(n);
 }
 

@@ -64,8 +64,6 @@ public:
 class NumBagsIcon : public CountBadge {
 public:
     bool includeDailyBags = false, includeStandardBags = false, includePremiumBags = false;
-    /// The daily bag count (0 or 1), given by the bag shop; none counts 0.
-    static inline std::function<int()> numDailyBags;
     void Start() override;
     void Update() override;
     void UpdateNum() override;

@@ -26,6 +26,10 @@ void ShowDialogButton::OnClick() {
     if (TeamDetails* t = teamname.Get()) t->refreshTeamName();
 }
 
+CloseButton::CloseButton() {
+    OnMessage("OnClick", [this] { Close(); });
+}
+
 void CloseButton::Start() {
     gameSounds = GameSounds::GetInstance();
     if (!tabchanger) tabchanger = TabChanger::Find();

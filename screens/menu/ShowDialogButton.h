@@ -32,6 +32,8 @@ public:
     Ref<GameObject> objectToClose;
     GameSounds* gameSounds = nullptr;
 
+    /// Also reached by the message "OnClick".
+    CloseButton();
     void Start() override;
     void Close();
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "career/Tournaments.h"
+#include "economy/RewardNotice.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -300,7 +301,12 @@ void BuildGameResultsScene(Engine& engine) {
     r.bonusReward = &bonus;
     if (Button* b = bonus.claimButton.Get()) theme::BindClick(*b, [&r] { r.ClaimBonusOnClick(); });
     r.levelUpScreen = &BuildLevelUpScreen(engine, over);
-    r.getAwarkBox = &BuildRewardNoticeBox(engine, over);
+    PlayeAgainVideGetAwark& notice = BuildRewardNoticeBox(engine, over);
+    r.getAwarkBox = &notice;
+    RewardNotice::SetPresenter(notice, [&notice](const std::string& text, std::function<void()> onOk) {
+        notice.gameObject().SetActive(true);
+        notice.InitUI(text, std::move(onOk));
+    });
 
     resultsObj.SetActive(true);
     rows.GetComponent<VerticalStack>()->Arrange();
