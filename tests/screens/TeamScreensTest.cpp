@@ -110,7 +110,9 @@ TEST_F(TeamScreens, BuyStartUpgradeDressAndPlayInTheNewLook) {
     EXPECT_TRUE(tony->IsStatBeingUpgraded(2));
     EXPECT_FALSE(ui().CanClick("TimeredButton")) << "no second purchase while it runs";
     EXPECT_TRUE(ui().CanClick("InstantCompleteButton"));
-    ui().Seconds(6);
+    // Long enough for a queue check after the upgrade is due, so the finished
+    // notice is dropped while its screen is open and no box waits on the tab.
+    ui().Seconds(11);
     EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_SHOOTING_0"), 1);
     EXPECT_FALSE(tony->IsStatBeingUpgraded(2));
     EXPECT_EQ(tony->GetStatByNum(Players::SHOOTING), 12);
