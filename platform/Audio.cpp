@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <stop_token>
 #include <mutex>
 
 #include "platform/Engine.h"
@@ -47,6 +50,44 @@ const std::shared_ptr<const std::vector<float>>& AudioClip::data() const {
 }
 
 bool AudioClip::ready() const { return !deferral_ || deferral_->made; }
+
+namespace {
+// One worker for the whole run, started by the first clip queued; at exit it
+// stops after the clip in hand.
+class BackgroundMaker {
+public:
+    void Add(const AudioClip& clip) {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(clip);
+        if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+        wake_.notify_one();
+    }
+
+private:
+    void Run(std::stop_token stop) {
+        for (;;) {
+            AudioClip clip;
+            {
+                std::unique_lock lock(mutex_);
+                if (!wake_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+                clip = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            clip.data();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<AudioClip> queue_;
+    std::jthread thread_;  // last: it stops and is joined before the rest goes
+};
+}  // namespace
+
+void AudioClip::MakeSoon() const {
+    if (ready()) return;
+    static BackgroundMaker maker;
+    maker.Add(*this);
+}
 
 const void* AudioClip::Identity() const {
     return deferral_ ? static_cast<const void*>(deferral_.get()) : static_cast<const void*>(data_.get());
@@ -129,7 +170,7 @@ void AudioMixer::Play(AudioSourceId id) {
     Source& s = it->second;
     s.voice.position = 0;
     s.paused = false;
-    s.playing = !s.voice.clip.empty();
+    s.playing = !s.voice.clip.none();
 }
 
 void AudioMixer::Stop(AudioSourceId id) {
@@ -166,7 +207,11 @@ bool AudioMixer::IsPaused(AudioSourceId id) const {
 float AudioMixer::SourceTime(AudioSourceId id) const {
     auto it = sources_.find(id);
     if (it == sources_.end()) return 0;
-    return static_cast<float>(it->second.voice.position / it->second.voice.clip.sampleRate());
+    const Source& s = it->second;
+    // A loop counted before its clip was made wraps here (which makes it).
+    double position = s.voice.position;
+    if (s.loop && s.voice.clip.frameCount() > 0) position = std::fmod(position, static_cast<double>(s.voice.clip.frameCount()));
+    return static_cast<float>(position / s.voice.clip.sampleRate());
 }
 
 const AudioClip* AudioMixer::SourceClip(AudioSourceId id) const {
@@ -180,6 +225,13 @@ bool AudioMixer::SourceLoops(AudioSourceId id) const {
 }
 
 bool AudioMixer::Step(Voice& v, bool loop, long frames, float gain, float* out) {
+    // A loop whose clip is still being made is silent meanwhile and starts
+    // from its beginning once made; unheard, it only counts time, so nobody
+    // makes it just to know its length.
+    if (loop && !v.clip.ready()) {
+        if (!out) v.position += static_cast<double>(v.clip.sampleRate()) / outputRate_ * static_cast<double>(frames);
+        return true;
+    }
     const auto& samples = v.clip.samples();
     const double n = static_cast<double>(samples.size());
     if (n == 0) return false;
@@ -472,6 +524,7 @@ AudioSource::AudioSource(AudioClip clip, float volume, bool loop, bool playOnAwa
 AudioSourceId AudioSource::EnsureSource() {
     AudioDevice* device = Audio::Device();
     if (!device) return 0;
+    if (device->heard()) clip_.MakeSoon();
     if (device != device_ || id_ == 0) {
         device_ = device;
         id_ = device->CreateSource(clip_, volume_, loop_);
@@ -524,7 +577,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake_ && !clip_.empty()) Play();
+    if (playOnAwake_ && !clip_.none()) Play();
 }
 // A disabled source falls silent, as a hidden object's sound should.
 void AudioSource::OnDisable() { Stop(); }

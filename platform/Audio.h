@@ -31,8 +31,13 @@ public:
     /// Length in seconds.
     float length() const;
     bool empty() const { return frameCount() == 0; }
+    /// No sound at all: neither samples nor a deferred clip to make them (which, unlike empty, makes nothing).
+    bool none() const { return !deferral_ && !data_; }
     /// Whether the samples exist yet (always, but for a deferred clip not yet read).
     bool ready() const;
+    /// Queues a deferred clip not yet made for the one background worker that
+    /// makes such clips in turn, so no frame or audio callback waits for it.
+    void MakeSoon() const;
     /// The same sound: same name and the same sample data (a deferred clip's
     /// copies are the same sound before they are made, too).
     bool operator==(const AudioClip& o) const { return name_ == o.name_ && Identity() == o.Identity(); }
@@ -218,7 +223,10 @@ public:
     float ListenerVolume() const override;
     void SetListenerPaused(bool paused) override;
     bool ListenerPaused() const override;
-    bool heard() const override { return false; }
+    /// Nobody hears a recording, so clips are not made for it, unless a test
+    /// that checks what would be heard sets this.
+    bool heard() const override { return heard_; }
+    void SetHeard(bool heard) { heard_ = heard; }
 
 private:
     // Brings the mixer up to the clock before any read or change.
@@ -230,6 +238,7 @@ private:
     mutable double carry_ = 0;
     std::vector<OneShot> oneShots_;
     int sourceCount_ = 0;
+    bool heard_ = false;
 };
 
 /// The SDL audio device: our mixer runs in the SDL callback. When the device

@@ -10,6 +10,7 @@
 #include "screens/nameteam/NameTeamScene.h"
 #include "screens/ombrel/OmbrelScene.h"
 #include "screens/results/GameResultsScene.h"
+#include "platform/Audio.h"
 #include "sound/CommentaryClips.h"
 #include "sound/GameSounds.h"
 #include "sound/Music.h"
@@ -66,8 +67,9 @@ void CreateRunLongObjects(Engine& engine) {
     CharacterSprites::Ensure(engine);
     engine.CreateObject(Music::OBJECT_NAME).AddComponent<Music>();
     // The commentator's phrases are spoken into clips off the frame from now
-    // on, so the first match's tip-off is ready when it is called.
-    CommentaryClips::Warm();
+    // on, so the first match's tip-off is ready when it is called; not for a
+    // device nobody hears.
+    if (AudioDevice* device = engine.audio(); device && device->heard()) CommentaryClips::Warm();
 }
 
 void RegisterShellScenes(Engine& engine) {

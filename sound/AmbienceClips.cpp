@@ -221,17 +221,17 @@ Samples BuildMusic() {
 }  // namespace
 
 const AudioClip& AmbienceClips::Crowd() {
-    static const AudioClip clip = ToClip("crowd_loop", BuildCrowd());
+    static const AudioClip clip = AudioClip::Deferred("crowd_loop", BuildCrowd, kRate);
     return clip;
 }
 
 const AudioClip& AmbienceClips::Squeaks() {
-    static const AudioClip clip = ToClip("squeaks_loop", BuildSqueaks());
+    static const AudioClip clip = AudioClip::Deferred("squeaks_loop", BuildSqueaks, kRate);
     return clip;
 }
 
 const AudioClip& AmbienceClips::Music() {
-    static const AudioClip clip = ToClip("music_loop", BuildMusic());
+    static const AudioClip clip = AudioClip::Deferred("music_loop", BuildMusic, kRate);
     return clip;
 }
 

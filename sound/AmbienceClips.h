@@ -4,7 +4,8 @@
 namespace corvana {
 
 /// The match's loops and the background music, synthesised in code the first
-/// time each is asked for and kept for the run. Each loop ends where it
+/// time their samples are read (a device nobody hears never reads them) and
+/// kept for the run. Each loop ends where it
 /// begins, so a looping source plays it without a seam.
 class AmbienceClips {
 public:

@@ -52,7 +52,7 @@ void VoiceOvers::Awake() {
 void VoiceOvers::Start() {
     if (!audioS) audioS = GetComponent<AudioSource>();
     if (PlayerPrefs::GetInt(MuteButton::COMMENTATOR_OFF_PREF_KEY) == 1) isMuted = true;
-    if (audioS) CommentaryClips::Warm();
+    if (audioS && Listened()) CommentaryClips::Warm();
 }
 
 void VoiceOvers::OnSceneLoaded(const std::string&) {
@@ -75,11 +75,17 @@ void VoiceOvers::UnMute() {
     if (PlayerPrefs::GetInt(MuteButton::COMMENTATOR_OFF_PREF_KEY) != 1) isMuted = false;
 }
 
+bool VoiceOvers::Listened() const {
+    AudioDevice* device = gameObject().engine().audio();
+    return device && device->heard();
+}
+
 bool VoiceOvers::Say(Phrase phrase) { return (this->*kOperations[static_cast<size_t>(phrase)])(); }
 
 AudioClip VoiceOvers::ClipOf(Phrase phrase) {
     AudioClip& c = clips[static_cast<size_t>(phrase)];
-    if (c.empty()) c = clipSource ? clipSource(phrase) : CommentaryClips::Get(phrase);
+    // Nobody hears an unheard device: its phrases are never spoken into clips.
+    if (c.empty()) c = clipSource ? clipSource(phrase) : Listened() ? CommentaryClips::Get(phrase) : AudioClip();
     return c;
 }
 

@@ -108,6 +108,8 @@ private:
     void Heard(const char* event);
     int Draw(int a, int b);
     AudioClip ClipOf(Phrase phrase);
+    // Whether the engine's device is heard (a recording sink is not).
+    bool Listened() const;
     /// Calls the phrase's own operation.
     bool Say(Phrase phrase);
 

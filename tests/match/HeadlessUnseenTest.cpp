@@ -6,6 +6,7 @@
 #include "match/HeadlessMatch.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "sound/AmbienceClips.h"
 #include "sound/SoundClips.h"
 #include "team/CharacterSprites.h"
 
@@ -13,15 +14,17 @@ using namespace corvana;
 
 // A headless match plays its effects into a recording sink nobody hears, so
 // it must not spend its time synthesising them.
-TEST(HeadlessUnseen, WholeMatchMakesNoEffectClip) {
+TEST(HeadlessUnseen, WholeMatchMakesNoEffectOrLoopClip) {
+    std::vector<const AudioClip*> clips = {&AmbienceClips::Crowd(), &AmbienceClips::Squeaks(), &AmbienceClips::Music()};
+    for (int i = 0; i < SoundClips::kCount; ++i) clips.push_back(&SoundClips::Get(SoundClip(i)));
     std::vector<bool> readyBefore;
-    for (int i = 0; i < SoundClips::kCount; ++i) readyBefore.push_back(SoundClips::Get(SoundClip(i)).ready());
+    for (const AudioClip* c : clips) readyBefore.push_back(c->ready());
     MatchRunOptions o;
     o.mode = "practice";
     o.seed = 33;
     ASSERT_TRUE(RunHeadlessMatch(o).gameOver);
-    for (int i = 0; i < SoundClips::kCount; ++i)
-        if (!readyBefore[i]) EXPECT_FALSE(SoundClips::Get(SoundClip(i)).ready()) << SoundClips::Name(SoundClip(i));
+    for (size_t i = 0; i < clips.size(); ++i)
+        if (!readyBefore[i]) EXPECT_FALSE(clips[i]->ready()) << clips[i]->name();
 }
 
 // Nor is anything drawn headless, so the players' pictures stay unpainted

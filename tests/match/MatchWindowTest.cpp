@@ -35,6 +35,7 @@ TEST(MatchWindow, ATournamentRoundPlaysThroughTimeoutHalftimeAndGameOver) {
     ASSERT_TRUE(engine.video());
     auto audio = CreateRecordingAudioDevice();
     RecordingAudioDevice* device = audio.get();
+    device->SetHeard(true);  // the commentary is spoken as for a speaker
     engine.SetAudio(std::move(audio));
     corvana::testing::UiDriver ui(engine, kFrame);
     PlayerPrefs::SetInt("DEVMODE", 1);

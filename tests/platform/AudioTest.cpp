@@ -100,11 +100,42 @@ TEST(RecordingAudioTest, OneShotsOfDeferredClipsAreRecordedWithoutMakingThem) {
     Audio::PlayOneShot(c.clip, 0.75f);
     EXPECT_EQ(r.device->CountOf("crowd"), 2);
     EXPECT_EQ(*c.made, 0);
-    // A source must know when its clip ends, so that does make it.
+    // A one-off source must know when its clip ends, so that makes it once it plays on...
     auto& source = r.engine.CreateObject("s").AddComponent<AudioSource>(c.clip);
     source.Play();
     EXPECT_TRUE(source.isPlaying());
+    r.engine.RunFor(0.1f, kFrame);
+    EXPECT_TRUE(source.isPlaying());
     EXPECT_EQ(*c.made, 1);
+    r.engine.RunFor(0.5f, kFrame);
+    EXPECT_FALSE(source.isPlaying());
+    // ...but a loop never ends: it plays on unmade.
+    CountedClip loop("murmur");
+    auto& looping = r.engine.CreateObject("l").AddComponent<AudioSource>(loop.clip, 1.f, true);
+    looping.Play();
+    r.engine.RunFor(2.f, kFrame);
+    EXPECT_TRUE(looping.isPlaying());
+    EXPECT_EQ(*loop.made, 0);
+}
+
+// A device someone hears gets a loop made in the background: silent meanwhile,
+// then sounding from its beginning, and no frame made it.
+TEST(RecordingAudioTest, HeardLoopIsMadeOffTheFrameAndThenPlays) {
+    RecordingEngine r;
+    r.device->SetHeard(true);
+    const auto mainThread = std::this_thread::get_id();
+    auto madeOn = std::make_shared<std::thread::id>();
+    AudioClip clip = AudioClip::Deferred("swell", [madeOn] {
+        *madeOn = std::this_thread::get_id();
+        return std::vector<float>(AudioClip::kDefaultSampleRate, 0.5f);
+    });
+    auto& looping = r.engine.CreateObject("l").AddComponent<AudioSource>(clip, 1.f, true);
+    looping.Play();
+    for (int i = 0; i < 500 && !clip.ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(clip.ready());
+    EXPECT_NE(*madeOn, mainThread);
+    r.engine.RunFor(1.5f, kFrame);
+    EXPECT_TRUE(looping.isPlaying());
 }
 
 TEST(AudioListenerTest, GainForListenerVolume) {
