@@ -47,11 +47,11 @@ GameObject& ClaimCard(Engine& engine, GameObject& parent, const std::string& nam
     Place(card.gameObject(), {0.5f, 1}, pos, {370, 330}, {0.5f, 1});
     GameObject& c = card.gameObject();
     Text& head = theme::Label(engine, c, "Title", title, TextSize::Body, theme::kText, true);
-    Place(head.gameObject(), {0.5f, 1}, {0, -40}, {340, 50});
+    Place(head.gameObject(), {0.5f, 1}, {0, -36}, {340, 50});
     Image& coin = theme::IconImage(engine, c, "Coin", theme::Icon::Gold, 96);
-    Place(coin.gameObject(), {0.5f, 1}, {-80, -118}, {96, 96});
+    Place(coin.gameObject(), {0.5f, 1}, {-80, -108}, {96, 96});
     Text& amount = theme::Label(engine, c, "Reward", reward, TextSize::Heading, theme::kGold, true);
-    Place(amount.gameObject(), {0.5f, 1}, {-20, -118}, {180, 64}, {0, 0.5f});
+    Place(amount.gameObject(), {0.5f, 1}, {-20, -108}, {180, 64}, {0, 0.5f});
     amount.alignment = TextAnchor::MiddleLeft;
     return c;
 }
@@ -80,8 +80,8 @@ BuyGoldButton& ClaimButton(Engine& engine, GameObject& card, int id, bool video)
     GameObject& claim = CreateUiObject(engine, "ClaimPart", &card);
     claim.GetComponent<RectTransform>()->Stretch();
     auto button = theme::PrimaryButton(engine, claim, video ? "VideoGoldButton" : "FreeGoldButton",
-                                       video ? "看视频" : "领取", {280, 120});
-    Place(*button.object, {0.5f, 0}, {0, 76}, {280, 120});
+                                       video ? "看视频" : "领取", {280, 110});
+    Place(*button.object, {0.5f, 0}, {0, 68}, {280, 110});
     if (video)
         theme::BindClick(*button.button, [&b] { b.awakeVideoBuy(); }, false);
     else
@@ -89,7 +89,7 @@ BuyGoldButton& ClaimButton(Engine& engine, GameObject& card, int id, bool video)
     b.vidoe_obj = &claim;
     b.videoControl = button.object;
     GameObject& down = CreateUiObject(engine, "DownTime", &card);
-    Place(down, {0.5f, 0}, {0, 76}, {300, 110});
+    Place(down, {0.5f, 0}, {0, 68}, {300, 110});
     Image& pill = down.AddComponent<Image>();
     pill.color = Color{0.02f, 0.05f, 0.12f, 0.8f};
     pill.cornerRadius = 30;
@@ -110,26 +110,25 @@ SpecilOffer& OfferCard(Engine& engine, GameObject& parent, const char* name, con
     o.GoldText = c.transform().Find("Reward")->gameObject().GetComponent<Text>();
     if (offer.awakeManneyNum > 0) {
         Text& cash = theme::Label(engine, c, "Cash", "", TextSize::Body, theme::kCash, true);
-        Place(cash.gameObject(), {0.5f, 1}, {-20, -178}, {180, 44}, {0, 0.5f});
+        Place(cash.gameObject(), {0.5f, 1}, {-20, -180}, {180, 44}, {0, 0.5f});
         cash.alignment = TextAnchor::MiddleLeft;
         Image& note = theme::IconImage(engine, c, "CashIcon", theme::Icon::Cash, 56);
-        Place(note.gameObject(), {0.5f, 1}, {-60, -178}, {56, 56});
+        Place(note.gameObject(), {0.5f, 1}, {-60, -180}, {56, 56});
         o.manneyText = &cash;
     }
-    auto watch = theme::PrimaryButton(engine, c, std::string(name) + "Button", "", {280, 120});
-    Place(*watch.object, {0.5f, 0}, {0, 76}, {280, 120});
+    auto watch = theme::PrimaryButton(engine, c, std::string(name) + "Button", "", {280, 110});
+    Place(*watch.object, {0.5f, 0}, {0, 68}, {280, 110});
     theme::BindClick(*watch.button, [&o] { o.OnGetawardButtonClick(); }, false);
     o.videoText = watch.label;
     o.starParticles = &Stars(engine, c);
     return o;
 }
 
-GetGoldBox& BuildGetGoldBox(Engine& engine, GameObject& root, MessageBox& messageBox) {
+GetGoldBox& BuildGetGoldBox(Engine& engine, GameObject& root) {
     GameObject& holder = CreateUiObject(engine, GetGoldBox::OBJECT_NAME, &root);
     holder.AddComponent<Image>().color = theme::kScrim;
     holder.SetActive(false);
     GetGoldBox& box = holder.AddComponent<GetGoldBox>();
-    box.messageBox = &messageBox;
     Image& panel = theme::Panel(engine, holder, "Panel");
     Place(panel.gameObject(), {0.5f, 0.5f}, {0, -20}, {1700, 880});
     GameObject& p = panel.gameObject();
@@ -137,16 +136,16 @@ GetGoldBox& BuildGetGoldBox(Engine& engine, GameObject& root, MessageBox& messag
     Place(title.gameObject(), {0.5f, 1}, {0, -64}, {700, 80});
     title.outline = Color{0, 0, 0, 0.5f};
     auto close = theme::SecondaryButton(engine, p, "CloseGetGoldBox", "关闭", {240, 120});
-    Place(*close.object, {1, 1}, {-160, -70}, {240, 120});
+    Place(*close.object, {1, 1}, {-160, -84}, {240, 110});
     theme::BindClick(*close.button, [&box] { box.Close(); });
     auto wallet = theme::SecondaryButton(engine, p, "BigWalletButton", "超值钱包", {260, 120});
-    Place(*wallet.object, {0, 1}, {170, -70}, {260, 120});
+    Place(*wallet.object, {0, 1}, {170, -84}, {260, 110});
     theme::BindClick(*wallet.button, [&engine] {
         for (GameObject* o : engine.AllObjects())
             if (o->name() == "BonusOfferMsgBox") o->SetActive(true);
     }, false);
     auto earn = theme::SecondaryButton(engine, p, "EarnButton", "更多金币", {260, 120});
-    Place(*earn.object, {0, 1}, {450, -70}, {260, 120});
+    Place(*earn.object, {0, 1}, {450, -84}, {260, 110});
     EarnButton& earnButton = earn.object->AddComponent<EarnButton>();
     theme::BindClick(*earn.button, [&earnButton] { earnButton.DisplayOffers(); });
 
@@ -181,14 +180,14 @@ GetGoldBox& BuildGetGoldBox(Engine& engine, GameObject& root, MessageBox& messag
 
 void BuildEconomyDialogs(Engine& engine, GameObject& root) {
     RegisterEconomyTerms();
-    MessageBox& messageBox = BuildMessageBox(engine, root);
     CurrencyExchangeBox& exchange = CurrencyExchangeBox::Build(engine, root);
-    GetGoldBox& goldBox = BuildGetGoldBox(engine, root, messageBox);
+    GetGoldBox& goldBox = BuildGetGoldBox(engine, root);
     BuildBonusOfferMsgBox(engine, root);
     BuildRemoveAdsMsgBox(engine, root);
     BuildCoachRewardBox(engine, root);
-    // The message box sits over the box whose amounts it confirms.
-    messageBox.gameObject().transform().SetParent(&root.transform(), false);
+    // Built last, so it is drawn over (and takes the taps before) the boxes whose purchases it confirms.
+    MessageBox& messageBox = BuildMessageBox(engine, root);
+    goldBox.messageBox = &messageBox;
     for (DealBagCard* card : AllOf<DealBagCard>(engine)) card->exchangeBox = &exchange;
     for (DealPack* pack : AllOf<DealPack>(engine)) pack->messageBox = &messageBox;
     for (WatchVideoButton* w : AllOf<WatchVideoButton>(engine)) w->getGoldBox = &goldBox;

@@ -114,6 +114,8 @@ TEST_F(FreeGoldBox, AGoldPackIsGrantedOnlyWhenTheStoreConfirms) {
     EXPECT_EQ(Pref("IAP_TOTAL_IN_USD"), 10);
     ASSERT_TRUE(Shown("MessageBox"));
     EXPECT_EQ(TextOf("GoldGroup"), "200");
+    ASSERT_TRUE(ui().Click("MessageBoxContinue")) << "the confirmation is over the box: " << ui().lastError();
+    EXPECT_FALSE(Shown("MessageBox"));
 }
 
 TEST_F(FreeGoldBox, TheExchangeBoxAsksTheGoldOfTheMissingCash) {
