@@ -5,6 +5,7 @@
 #include "economy/FreeGold.h"
 #include "economy/PurchaseGiver.h"
 #include "economy/RewardNotice.h"
+#include "online/ShowRemoveAdsButton.h"
 #include "online/YsPanel.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -144,6 +145,14 @@ GetGoldBox& BuildGetGoldBox(Engine& engine, GameObject& root) {
         for (GameObject* o : engine.AllObjects())
             if (o->name() == "BonusOfferMsgBox") o->SetActive(true);
     }, false);
+    // The remove-ads offer, until anything was bought.
+    auto noAds = theme::SecondaryButton(engine, p, "RemoveAdsButton", "去除广告", {260, 110});
+    Place(*noAds.object, {1, 1}, {-440, -84}, {260, 110});
+    noAds.object->AddComponent<ShowRemoveAdsButton>();
+    theme::BindClick(*noAds.button, [&engine] {
+        for (GameObject* o : engine.AllObjects())
+            if (o->name() == RemoveAdsMsgBox::OBJECT_NAME) o->SetActive(true);
+    }, false);
     auto earn = theme::SecondaryButton(engine, p, "EarnButton", "更多金币", {260, 120});
     Place(*earn.object, {0, 1}, {450, -84}, {260, 110});
     EarnButton& earnButton = earn.object->AddComponent<EarnButton>();
@@ -183,7 +192,9 @@ void BuildEconomyDialogs(Engine& engine, GameObject& root) {
     CurrencyExchangeBox& exchange = CurrencyExchangeBox::Build(engine, root);
     GetGoldBox& goldBox = BuildGetGoldBox(engine, root);
     BuildBonusOfferMsgBox(engine, root);
-    BuildRemoveAdsMsgBox(engine, root);
+    RemoveAdsMsgBox& removeAds = BuildRemoveAdsMsgBox(engine, root);
+    if (Transform* button = goldBox.gameObject().transform().Find("Panel/RemoveAdsButton"))
+        removeAds.removeAdsButton = &button->gameObject();
     BuildCoachRewardBox(engine, root);
     // Built last, so it is drawn over (and takes the taps before) the boxes whose purchases it confirms.
     MessageBox& messageBox = BuildMessageBox(engine, root);

@@ -76,6 +76,9 @@ RemoveAdsMsgBox::RemoveAdsMsgBox() {
 }
 
 void RemoveAdsMsgBox::OnEnable() {
+    // The offer again, not the thanks of an earlier purchase.
+    if (GameObject* b = box.Get()) b->SetActive(true);
+    if (GameObject* c = completedBox.Get()) c->SetActive(false);
     if (Text* t = oldPriceLabel.Get()) t->SetText(PurchaseGiver::PriceText(StoreProduct::GoldPack1));
     if (Text* t = priceLabel.Get()) t->SetText(PurchaseGiver::PriceText(StoreProduct::RemoveAds));
     if (GameSounds* s = Sounds()) s->Play_coin_glow();

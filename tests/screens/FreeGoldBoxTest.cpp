@@ -118,6 +118,20 @@ TEST_F(FreeGoldBox, AGoldPackIsGrantedOnlyWhenTheStoreConfirms) {
     EXPECT_FALSE(Shown("MessageBox"));
 }
 
+TEST_F(FreeGoldBox, RemovingAdsFromTheBoxGrantsOnceAndTakesTheOfferAway) {
+    OpenMenu();
+    ASSERT_TRUE(ui().Click("PlusButton"));
+    ASSERT_TRUE(ui().Click("RemoveAdsButton")) << ui().lastError();
+    ASSERT_TRUE(ui().Click("BuyRemoveAdsButton")) << ui().lastError();
+    ui().Frames(3);
+    EXPECT_EQ(Pref("IAP_ADS_REMOVED"), 1);
+    EXPECT_EQ(Currency::GetCurrentGold(), 100);
+    EXPECT_EQ(Pref("IAP_TOTAL_IN_USD"), 2);
+    ASSERT_TRUE(ui().Click("RemovedAdsOk")) << ui().lastError();
+    EXPECT_FALSE(Shown("RemoveAdsMsgBox"));
+    EXPECT_FALSE(ui().CanClick("RemoveAdsButton")) << "nothing left to remove";
+}
+
 TEST_F(FreeGoldBox, TheExchangeBoxAsksTheGoldOfTheMissingCash) {
     PlayerPrefs::SetInt(Currency::CASH_KEY, 600);
     OpenMenu();
