@@ -220,8 +220,9 @@ CoachRewardBox& BuildCoachRewardBox(Engine& engine, GameObject& root) {
     theme::BindClick(*cont.button, [&box] { box.CloseBox(); });
     cont.object->SetActive(false);
     box.continueButton = cont.object;
-    auto close = theme::SecondaryButton(engine, p, "CoachCloseButton", "关闭", {240, 120});
-    Place(*close.object, {1, 1}, {-150, -70}, {240, 120});
+    // In the corner, clear of the heading.
+    auto close = theme::SecondaryButton(engine, p, "CoachCloseButton", "关闭", {180, 100});
+    Place(*close.object, {1, 1}, {-116, -66}, {180, 100});
     theme::BindClick(*close.button, [&box] { box.CloseBox(); });
     close.object->SetActive(false);
     box.closeButton = close.object;
