@@ -187,14 +187,14 @@ void BuildOmbrelScene(Engine& engine) {
     reward.goldIcon = &theme::IconImage(engine, *prizePanel, "GoldIcon", Icon::Gold, 200).gameObject();
     reward.bagIcon = &theme::IconImage(engine, *prizePanel, "BagIcon", Icon::Bag, 200).gameObject();
     for (GameObject* icon : {reward.cashIcon.Get(), reward.goldIcon.Get(), reward.bagIcon.Get()})
-        Place(*icon, {0.5f, 0.5f}, {-110, 30}, {200, 200});
+        Place(*icon, {0.5f, 0.5f}, {-130, 30}, {200, 200});
     Text& amount = theme::Label(engine, *prizePanel, "Amount", "", TextSize::Title, theme::kText, true);
-    Place(amount.gameObject(), {0.5f, 0.5f}, {120, 30}, {300, 110});
+    Place(amount.gameObject(), {0.5f, 0.5f}, {160, 30}, {300, 110});
     amount.fontSize = 88;
     amount.alignment = TextAnchor::MiddleLeft;
     reward.amount = &amount;
     Text& kind = theme::Label(engine, *prizePanel, "PrizeKind", "", TextSize::Body, theme::kTextSecondary);
-    Place(kind.gameObject(), {0.5f, 0.5f}, {120, -50}, {300, 48});
+    Place(kind.gameObject(), {0.5f, 0.5f}, {160, -50}, {300, 48});
     kind.alignment = TextAnchor::MiddleLeft;
     reward.kindText = &kind;
     auto claim = theme::PrimaryButton(engine, *prizePanel, "ClaimPrizeButton", "领取", {320, 130});
