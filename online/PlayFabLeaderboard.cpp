@@ -63,9 +63,11 @@ void PlayFabLeaderboard::GetLeaderboard(bool friends, const std::string& statNam
         [friends, cells, prevVersion](const LeaderboardResult& r) {
             LeaderBoardResultHandler(r, friends, cells.Get(), prevVersion);
         },
-        [versionText, maxCount](const BackendError& e) {
+        [versionText, maxCount, cells](const BackendError& e) {
             Log::Write("Error getting global leaderboard (Version = ", versionText, " + MaxResultsCount = ", maxCount,
                        "): ", e.message);
+            // No reply is coming: stop the spinner rather than let it turn for ever.
+            if (LeaderboardCells* c = cells.Get()) c->HideLoadingIcon();
         });
 }
 

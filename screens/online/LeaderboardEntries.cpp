@@ -52,6 +52,16 @@ void LeaderboardEntries::ShowOwnCell(const LeaderboardEntry& entry, const std::s
         own->UpdateDisplay(entry.position, entry.displayName, entry.value, entry.playerId, ownId, friends);
 }
 
+void LeaderboardEntries::LateUpdate() {
+    GameObject* note = emptyNote.Get();
+    if (!note) return;
+    const GameObject* icon = loadingIcon.Get();
+    bool empty = showEmptyNote && !(icon && icon->activeSelf());
+    for (auto& e : entries)
+        if (Cell* c = e.Get(); c && c->shown()) empty = false;
+    if (note->activeSelf() != empty) note->SetActive(empty);
+}
+
 void LeaderboardEntries::FitContent() {
     // The list scrolls as far as its last row shown, not through empty slots.
     RectTransform* rt = content.Get();
@@ -136,7 +146,7 @@ void PlaceRow(GameObject& row, float top, float rowHeight) {
 }  // namespace
 
 LeaderboardEntries& BuildLeaderboardList(Engine& engine, GameObject& area, int count, bool scrolls, bool ownRow,
-                                         float rowHeight) {
+                                         float rowHeight, const std::string& emptyText) {
     const float pitch = rowHeight + kRowGap;
     LeaderboardEntries& list = area.AddComponent<LeaderboardEntries>();
     list.rowPitch = pitch;
@@ -163,6 +173,10 @@ LeaderboardEntries& BuildLeaderboardList(Engine& engine, GameObject& area, int c
         list.entries.push_back(&cell);
     }
     list.loadingIcon = &Spinner(engine, view);
+    Text& note = theme::Label(engine, view, "EmptyNote", emptyText, TextSize::Body, theme::kTextSecondary);
+    Place(note.gameObject(), {0.5f, 0.5f}, {0, 0}, {800, 60});
+    note.gameObject().SetActive(false);
+    list.emptyNote = &note.gameObject();
 
     if (ownRow) {
         GameObject& holder = CreateUiObject(engine, "CurrentUserHolder", &area);

@@ -24,6 +24,9 @@ public:
     /// The scrolled content the rows sit in, sized to the rows shown (may be absent).
     Ref<RectTransform> content;
     float rowPitch = 0;
+    /// Shown once a reply came with no rows (or none could come), while showEmptyNote.
+    Ref<GameObject> emptyNote;
+    bool showEmptyNote = true;
 
     LeaderboardEntries();
 
@@ -39,14 +42,16 @@ public:
     void ShowOwnHolder() override;
     void ShowOwnCell(const LeaderboardEntry& entry, const std::string& ownId, bool friends) override;
     void HideOwnCell() override { HideCurrentUserCell(); }
+    void LateUpdate() override;
 
 private:
     void FitContent();
 };
 
 /// A list of count rows rowHeight high in area (which the caller has placed):
-/// scrolled when scrolls, with the player's own row along the area's bottom when ownRow.
+/// scrolled when scrolls, with the player's own row along the area's bottom
+/// when ownRow, and emptyText in the middle when a reply holds no rows.
 LeaderboardEntries& BuildLeaderboardList(Engine& engine, GameObject& area, int count, bool scrolls, bool ownRow,
-                                         float rowHeight = 96);
+                                         float rowHeight = 96, const std::string& emptyText = "暂无排名数据");
 
 }  // namespace corvana

@@ -69,7 +69,10 @@ void LeaderboardPanel::ShowGlobal(bool prevVersion) {
     if (RectTransform* h = entryHolder.Get()) h->SetAnchoredPosition(prevVersion ? prevSeasonHolderPos : currentSeasonHolderPos);
     PlayFabLeaderboard::GetEventLeaderboard(leaderboardEntries.Get(), prevVersion, false);
     ToTop();
-    if (LeaderboardEntries* cells = leaderboardEntries.Get()) cells->HideCells();
+    if (LeaderboardEntries* cells = leaderboardEntries.Get()) {
+        cells->showEmptyNote = true;
+        cells->HideCells();
+    }
 }
 
 void LeaderboardPanel::ShowFriends() {
@@ -81,6 +84,7 @@ void LeaderboardPanel::ShowFriends() {
     if (RectTransform* h = entryHolder.Get()) h->SetAnchoredPosition(friendsHolderPos);
     ToTop();
     if (LeaderboardEntries* cells = leaderboardEntries.Get()) {
+        cells->showEmptyNote = false;
         cells->HideCells();
         cells->HideOwnCell();
         // Nothing is asked for friends: say so rather than wait for ever.
@@ -168,6 +172,8 @@ LeaderboardPanel& BuildLeaderboardPanel(Engine& engine, GameObject& parent) {
     panel.tabUnselectedColor = theme::kPanelRaised;
 
     Image& card = theme::Panel(engine, root, "Card");
+    // Opaque: the tab under it would show through the rows.
+    card.color = theme::kPanel.WithAlpha(1);
     const float m = theme::kSafeMargin;
     card.gameObject().GetComponent<RectTransform>()->Stretch(m, m, m, m);
     GameObject& c = card.gameObject();

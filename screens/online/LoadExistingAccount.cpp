@@ -72,6 +72,7 @@ LoadExistingAccount& BuildLoadExistingAccount(Engine& engine, GameObject& parent
     LoadExistingAccount& offer = root.AddComponent<LoadExistingAccount>();
 
     Image& card = theme::Panel(engine, root, "Card");
+    card.color = theme::kPanel.WithAlpha(1);
     Place(card.gameObject(), {0.5f, 0.5f}, {0, 0}, {1240, 760});
     GameObject& c = card.gameObject();
     Text& title = theme::Label(engine, c, "Title", "找到你的球队存档", TextSize::Title);

@@ -34,6 +34,7 @@ void AddQuestionnaire(Engine& engine, GameObject& root, GameObject& homeTab) {
     GameObject& thanks = CreateUiObject(engine, "QuestionH5BtnPanel", &root);
     thanks.AddComponent<Image>().color = theme::kScrim;
     Image& card = theme::Panel(engine, thanks, "Card");
+    card.color = theme::kPanel.WithAlpha(1);
     Place(card.gameObject(), {0.5f, 0.5f}, {0, 0}, {1000, 560});
     Place(theme::IconImage(engine, card.gameObject(), "Check", Icon::Check, 120).gameObject(), {0.5f, 1}, {0, -110},
           {120, 120});

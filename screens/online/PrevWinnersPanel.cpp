@@ -29,7 +29,7 @@ PrevWinnersPanel& BuildPrevWinnersPanel(Engine& engine, GameObject& area) {
     GameObject& listArea = CreateUiObject(engine, "List", &card.gameObject());
     listArea.GetComponent<RectTransform>()->Stretch(20, 16, 20, 96);
     PrevWinnersPanel& panel = root.AddComponent<PrevWinnersPanel>();
-    panel.leaderboardEntries = &BuildLeaderboardList(engine, listArea, 3, false, false, 80);
+    panel.leaderboardEntries = &BuildLeaderboardList(engine, listArea, 3, false, false, 80, "上赛季没有排名");
     root.SetActive(true);
     return panel;
 }

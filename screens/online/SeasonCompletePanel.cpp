@@ -136,6 +136,7 @@ SeasonCompletePanel& BuildSeasonCompletePanel(Engine& engine, GameObject& parent
     panel.topNavBar = topNavBar;
 
     Image& card = theme::Panel(engine, root, "Card");
+    card.color = theme::kPanel.WithAlpha(1);
     // Centred under the top bar, which stays readable above it.
     Place(card.gameObject(), {0.5f, 0.5f}, {0, -theme::kTopBarHeight / 2}, {1160, 820});
     GameObject& c = card.gameObject();

@@ -112,6 +112,7 @@ TEST_F(LeaderboardScreens, CurrentSeasonListsTheBoardAndTheOwnRowFriendsNothing)
     EXPECT_TRUE(ShownNames(list).empty());
     EXPECT_FALSE(ownRow.gameObject().activeInHierarchy());
     EXPECT_TRUE(panel.friendsNote->activeSelf());
+    EXPECT_FALSE(list.emptyNote->activeInHierarchy()) << "one note at a time";
     EXPECT_EQ(panel.tabs[1]->color, panel.tabSelectedColor);
     EXPECT_EQ(manager->backend().CallCount("GetLeaderboard"), requests) << "the friends view asks for nothing";
 
@@ -119,6 +120,14 @@ TEST_F(LeaderboardScreens, CurrentSeasonListsTheBoardAndTheOwnRowFriendsNothing)
     Frames(4);
     EXPECT_EQ(ShownNames(list).size(), 4u);
     EXPECT_FALSE(panel.friendsNote->activeSelf());
+    EXPECT_FALSE(list.emptyNote->activeInHierarchy());
+
+    // A request that fails says the board is empty instead of spinning for ever.
+    manager->backend().FailNextCall("GetLeaderboard", {Backend::kErrorConnection, "offline", ""});
+    ASSERT_TRUE(ui.Click("上赛季")) << ui.lastError();
+    Frames(4);
+    EXPECT_FALSE(list.loadingIcon->activeSelf());
+    EXPECT_TRUE(list.emptyNote->activeInHierarchy());
     ASSERT_TRUE(ui.Click("关闭")) << ui.lastError();
     EXPECT_FALSE(panel.gameObject().activeSelf());
 }
@@ -157,11 +166,13 @@ TEST_F(LeaderboardScreens, PreviousSeasonShowsItsFinalBoardAndItsTopThree) {
               (std::vector<std::string>{"OLD CHAMPS", "OLD SECOND", "OLD THIRD"}));
     LeaderboardEntries& list = *panel.leaderboardEntries.Get();
     EXPECT_TRUE(ShownNames(list).empty()) << "the new season has no scores yet";
+    EXPECT_TRUE(list.emptyNote->activeInHierarchy()) << "and says so";
 
     UiDriver ui(*engine);
     ASSERT_TRUE(ui.Click("上赛季")) << ui.lastError();
     Frames(4);
     EXPECT_EQ(ShownNames(list).size(), 4u);
+    EXPECT_FALSE(list.emptyNote->activeInHierarchy());
     EXPECT_TRUE(panel.prevSeasonHeader->activeSelf());
     EXPECT_FALSE(panel.curSeasonHeader->activeSelf());
     ASSERT_TRUE(ui.Click("本赛季")) << ui.lastError();
