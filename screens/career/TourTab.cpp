@@ -676,7 +676,8 @@ void BuildTourTab(Engine& engine, GameObject& panel) {
     // Over the map the practice card is opaque too, like the tournament panel.
     for (Image* img : practice.gameObject().GetComponentsInChildren<Image>(true))
         if (img->gameObject().name() == "PracticeCard") img->color = theme::kPanel.WithAlpha(1);
-    practice.ysMsg = &YsPanel::AttachTo(practice.gameObject(), -1, {0.5f, 0}, {0.5f, 0}, {0, 8}, {1100, 130});
+    // Under the practice card and left of Play, so it covers neither.
+    practice.ysMsg = &YsPanel::AttachTo(practice.gameObject(), -1, {0.5f, 0}, {0.5f, 0}, {-40, 6}, {1000, 84});
     for (int element = 0; element < kMapElements; ++element) {
         const Tournament* t = element == 0 ? nullptr : table.GetTournament(element - 1).get();
         TournamentPin& pin = MakePin(engine, content, element, t);
