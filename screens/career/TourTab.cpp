@@ -332,7 +332,7 @@ PanelPlayerCard& BuildPlayerCard(Engine& engine, GameObject& column, TournamentV
                               {140, 40}, theme::kTextSecondary, TextAnchor::MiddleLeft);
 
     GameObject& req = CreateUiObject(engine, "ReqBox", &card.gameObject());
-    Place(req, {0, 0}, {160, 14}, {130, 52}, {0, 0});
+    Place(req, {0, 0}, {146, 14}, {130, 52}, {0, 0});  // clear of the upgrade button
     Image& reqBg = req.AddComponent<Image>();
     reqBg.raycastTarget = false;
     reqBg.color = theme::kDanger;
@@ -551,11 +551,11 @@ PanelParts BuildTournamentPanel(Engine& engine, GameObject& tab, Tournaments& ta
     // Bottom left: the warnings, the first-visit wait and the reloading note.
     // Left of the hint arrow that points down at the Players tab.
     GameObject& warnNoStarter = career_ui::Badge(engine, card, "WarningNoStarter", "请先签约一名首发球员",
-                                                 theme::kDanger, {380, 56});
-    Place(warnNoStarter, {0, 0}, {24, 24}, {380, 56}, {0, 0});
+                                                 theme::kDanger, {350, 56});
+    Place(warnNoStarter, {0, 0}, {24, 24}, {350, 56}, {0, 0});
     GameObject& warnReq = career_ui::Badge(engine, card, "WarningRequirement", "球员能力未达到参赛要求",
-                                           theme::kDanger, {380, 56});
-    Place(warnReq, {0, 0}, {24, 24}, {380, 56}, {0, 0});
+                                           theme::kDanger, {350, 56});
+    Place(warnReq, {0, 0}, {24, 24}, {350, 56}, {0, 0});
     view.warningMsgs = {&warnNoStarter, &warnReq};
 
     Image& waitCard = theme::Panel(engine, card, "TournamentWaitBox", true);
