@@ -293,7 +293,13 @@ void BuildMessages(Engine& e, GameObject& root, GameController& gc, MatchHud& hu
     gc.lateRP1 = &Message(e, root, "LateReleaseP1", "太晚了", {-460, -60}, kText, TextSize::Heading);
     gc.earlyRP2 = &Message(e, root, "EarlyReleaseP2", "太早了", {460, -60}, kText, TextSize::Heading);
     gc.lateRP2 = &Message(e, root, "LateReleaseP2", "太晚了", {460, -60}, kText, TextSize::Heading);
-    hud.hydrationWarning = &Message(e, root, "HydrationWarning", "体力不足", {0, 260}, kDanger, TextSize::Heading);
+    // Beside the hydration bar it is about, clear of the messages in the middle.
+    Text& warning = PlacedLabel(e, root, "HydrationWarning", "水分不足", TextSize::Body, {0, 1},
+                                {kSafeMargin + 312 + 100, -kSafeMargin - 178}, {200, 56}, kDanger, true,
+                                TextAnchor::MiddleLeft);
+    warning.outline = Color{0, 0, 0, 0.75f};
+    warning.gameObject().SetActive(false);
+    hud.hydrationWarning = &warning.gameObject();
 
     Text& debug = PlacedLabel(e, root, "DebugText", "", TextSize::Caption, {0, 0.5f}, {300, 0}, {520, 640}, kText,
                               false, TextAnchor::UpperLeft);
