@@ -55,6 +55,8 @@ void TeamDetails::OnOkButtonClick() {
     if (Text* t = teamNameText.Get()) {
         if (!TeamName::Store(t->text)) return;
         EventContrl::Event("self_level", {{"level", "1"}});
+        // The bar may still show an earlier offer than the name typed and kept.
+        if (GameObject* bar = topNavBar.Get()) bar->SendMessage("SetTeamNameText", PlayerPrefs::GetString(TEAM_NAME_KEY));
     }
     if (GameObject* ok = onOkButton.Get()) ok->SendMessage("OnClick");
 }

@@ -83,15 +83,16 @@ void BuildCustomizeScreen(Engine& engine, GameObject& panel) {
         rib.cornerRadius = 5;
         rib.raycastTarget = false;
         card.rarity = &rib;
-        CustomItemVisual& visual = CustomItemVisual::Make(engine, c, "CustomItemVisual", 150);
-        Place(visual.gameObject(), {0.5f, 1}, {0, -110}, {150, 150});
+        // The picture above the button, clear of it.
+        CustomItemVisual& visual = CustomItemVisual::Make(engine, c, "CustomItemVisual", 130);
+        Place(visual.gameObject(), {0.5f, 1}, {0, -90}, {130, 130});
         card.visual = &visual;
         ThemedButton wear = PrimaryButton(engine, c, "ActivateButton", "穿戴", {std::max(cellW - 16, kButtonMinWidth), 120});
-        Place(*wear.object, {0.5f, 0}, {0, 74}, {std::max(cellW - 16, kButtonMinWidth), 120});
+        Place(*wear.object, {0.5f, 0}, {0, 70}, {std::max(cellW - 16, kButtonMinWidth), 120});
         BindClick(*wear.button, [&card] { card.ActivateItem(); }, false);
         card.activateButton = wear.object;
         GameObject& worn = CreateUiObject(engine, "ActiveLabel", &c);
-        Place(worn, {0.5f, 0}, {0, 74}, {cellW - 16, 100});
+        Place(worn, {0.5f, 0}, {0, 70}, {cellW - 16, 100});
         Image& pill = worn.AddComponent<Image>();
         pill.color = kCash;
         pill.cornerRadius = kButtonRadius;

@@ -74,10 +74,10 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
     // The drawn player sits centred in a holder, so the size-stat scaling
     // moves it about the holder's middle.
     GameObject& holder = CreateUiObject(engine, "PlayerVisualHolder", &items);
-    const float figH = size.y - bottom - 40;
-    // A figure alone on a narrow card stands a little left, clear of the ball it holds out.
-    const float figX = parts.stats ? leftW / 2 : leftW * 0.42f;
-    Place(holder, {0, 0}, {figX, bottom + figH / 2}, {leftW - 40, figH});
+    // Without stats the name (and stars) head the card above the figure.
+    const float header = parts.stats ? 40.f : 110.f + (parts.stars ? 80.f : 0.f) + (parts.nameEntry ? 76.f : 0.f);
+    const float figH = size.y - bottom - header;
+    Place(holder, {0, 0}, {leftW / 2, bottom + figH / 2}, {leftW - 40, figH});
     PlayerFigure& figure = PlayerFigure::Make(engine, holder, "PlayerVisual");
     Place(figure.gameObject(), {0.5f, 0.5f}, {0, 0}, {leftW - 40, figH});
     details.playerVisual = &figure;

@@ -1,5 +1,6 @@
 #include "screens/team/PlayerFigure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr float kFigureUnits = 1.72f;
 constexpr float kFeetMargin = 0.06f;
 constexpr float kBallRadius = CharacterArt::kBallUnits / 2;
+// How far the hair reaches behind the figure's middle.
+constexpr float kBackUnits = 0.3f;
+// A card may scale its figure up by the size stat, up to 1.05 squared.
+constexpr float kSizeSlack = 1.12f;
 }  // namespace
 
 void PlayerFigure::SetVisual(const CharacterSprites& sprites, CustomItems& items) {
@@ -38,9 +43,16 @@ void PlayerFigure::Draw(Painter& p, const Rect& r, Color tint) const {
     in.hasBall = showBall;
     CharacterPose pose = PoseFor(in, 0);
     pose.crouch = 0.02f + 0.015f * std::sin(clock_ * 2.2f);
-    const float s = r.h / (kFigureUnits + kFeetMargin);
+    // The ball held out makes the figure lopsided: fit both the height and
+    // the width from the back of the head to the far side of the ball, with
+    // room for the largest size stat's scale, and centre that span.
+    PoseInputs still;
+    still.hasBall = showBall;
+    const float right = showBall ? CharacterRig::FrontHandOf(PoseFor(still, 0)).x + 0.06f + kBallRadius : kBackUnits;
+    const float span = (kBackUnits + right) * kSizeSlack;
+    const float s = std::min(r.h / (kFigureUnits + kFeetMargin), r.w / span);
     p.Push();
-    p.Translate({r.center().x, r.y + (kFeetMargin - CharacterRig::kFeetY) * s});
+    p.Translate({r.center().x + (kBackUnits - right) / 2 * s, r.y + (kFeetMargin - CharacterRig::kFeetY) * s});
     p.Scale({s, s});
     CharacterRig::DrawFigure(p, look, pose, 1, false, tint);
     if (showBall) {

@@ -216,14 +216,14 @@ CustomizeBoxParts MakeCustomizeBox(Engine& engine, GameObject& parent) {
                         {"眼睛", &PlayerVisualCustomizer::NextEyesColor}};
     const char* names[] = {"SkinTone", "HairColor", "BrowsColor", "EyesColor"};
     for (int i = 0; i < 4; ++i) {
-        const float y = -220 - i * 136.f;
+        const float y = -255 - i * 130.f;
         Text& label = Label(engine, p, std::string(names[i]) + "Label", rows[i].label, TextSize::Heading);
         Place(label.gameObject(), {0, 1}, {640, y}, {180, 120}, {0, 0.5f});
         label.alignment = TextAnchor::MiddleLeft;
         for (int dir = 0; dir < 2; ++dir) {
             const bool back = dir == 0;
-            ThemedButton b = SecondaryButton(engine, p, std::string(back ? "Prev" : "Next") + names[i], "", {240, 120});
-            Place(*b.object, {0, 1}, {back ? 960.f : 1400.f, y}, {240, 120});
+            ThemedButton b = SecondaryButton(engine, p, std::string(back ? "Prev" : "Next") + names[i], "", {240, 110});
+            Place(*b.object, {0, 1}, {back ? 960.f : 1400.f, y}, {240, 110});
             Image& arrow = IconImage(engine, *b.object, "Arrow", Icon::Back, 64);
             Place(arrow.gameObject(), {0.5f, 0.5f}, {0, 4}, {64, 64});
             if (!back) arrow.transform().SetLocalRotation(180);
@@ -253,8 +253,8 @@ CustomizeBoxParts MakeCustomizeBox(Engine& engine, GameObject& parent) {
         customizer.SaveChanges();
         root.SetActive(false);
     });
-    ThemedButton close = SecondaryButton(engine, p, "CloseCustomizeBox", "关闭", {240, 120});
-    Place(*close.object, {1, 1}, {-40 - 120, -40 - 60}, {240, 120});
+    ThemedButton close = SecondaryButton(engine, p, "CloseCustomizeBox", "关闭", {220, 100});
+    Place(*close.object, {1, 1}, {-40 - 110, -36 - 50}, {220, 100});
     BindClick(*close.button, [&root] { root.SetActive(false); });
     root.SetActive(false);
     return parts;

@@ -268,7 +268,8 @@ void BuildPlayersScreen(Engine& engine, GameObject& panel) {
     rebind(card.activateButton, [&screen] { screen.ActivatePlayer(); });
 
     screen.hintArrows[0] = &MakeHintArrow(engine, card.gameObject(), "HintArrowBuy", {-320, -270});
-    screen.hintArrows[1] = &MakeHintArrow(engine, panel, "HintArrowBack", {-kCanvasWidth / 2 + 168, 360}, 0);
+    // Up and to the left, at the back button, clear of the first entry's head and name.
+    screen.hintArrows[1] = &MakeHintArrow(engine, panel, "HintArrowBack", {-kCanvasWidth / 2 + 320, 410}, -155, {80, 100});
 
     // Dialogs over the whole screen.
     CustomizeBoxParts box = MakeCustomizeBox(engine, panel);

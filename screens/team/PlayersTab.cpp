@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/menu/ScreenButton.h"
 #include "screens/team/PlayerCard.h"
 #include "screens/team/PlayerFigure.h"
 #include "screens/team/PlayersScreen.h"
@@ -8,6 +9,7 @@
 #include "team/HeadVisual.h"
 #include "team/Player.h"
 #include "team/Players.h"
+#include "state/TabChanger.h"
 #include "theme/PressButton.h"
 #include "theme/Theme.h"
 
@@ -53,6 +55,13 @@ void BuildPlayersTab(Engine& engine, GameObject& panel) {
     Place(title.gameObject(), {0.5f, 1}, {0, -70}, {900, 80});
     title.outline = Color{0, 0, 0, 0.45f};
 
+    // The team's name is changed on its own screen, opened from here.
+    ThemedButton team = SecondaryButton(engine, root, "TeamDetailsButton", "球队名称", {320, 100});
+    Place(*team.object, {1, 1}, {-kSafeMargin - 160, -90}, {320, 100});
+    auto& toTeam = team.object->AddComponent<ScreenButton>();
+    toTeam.screenType = TabChanger::screenEnum::TeamDetails;
+    toTeam.backActionType = TabChanger::backAction::CurrentTab;
+
     struct Entry { const char* name; const char* label; bool backups, female; };
     const Entry entries[] = {{"MenStarters", "男子首发", false, false},
                              {"MenBackups", "男子替补", true, false},
@@ -96,9 +105,10 @@ void BuildPlayersTab(Engine& engine, GameObject& panel) {
         veil.color = Color{0.03f, 0.06f, 0.14f, 0.82f};
         veil.cornerRadius = kPanelRadius;
         Image& pad = IconImage(engine, lock, "Padlock", Icon::Padlock, 120);
-        Place(pad.gameObject(), {0.5f, 0.5f}, {0, 40}, {120, 120});
+        // The padlock over the head, the reason between the owned count and the button.
+        Place(pad.gameObject(), {0.5f, 0.5f}, {0, 84}, {120, 120});
         Text& why = Label(engine, lock, "Text", "赢得首个锦标赛解锁", TextSize::Caption, kText, true);
-        Place(why.gameObject(), {0.5f, 0.5f}, {0, -70}, {cardSize.x - 40, 80});
+        Place(why.gameObject(), {0.5f, 0.5f}, {0, -112}, {cardSize.x - 40, 64});
         categories.femaleLocks.push_back(&lock);
     }
     // Just over the entries' buttons.

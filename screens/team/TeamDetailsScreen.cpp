@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/menu/TopNavBar.h"
 #include "state/TabChanger.h"
 #include "team/TeamDetails.h"
 #include "team/TeamName.h"
@@ -20,6 +21,17 @@ public:
         OnMessage("OnClick", [] {
             if (TabChanger* nav = TabChanger::Find()) nav->SetToTab(TabChanger::currentTabNum);
         });
+    }
+};
+
+/// The menu's top bar is built after the screens: the team details find it
+/// when first shown, before their own start offers a name.
+class TopBarLink : public Component {
+public:
+    TeamDetails* details = nullptr;
+    void OnEnable() override {
+        if (details && !details->topNavBar)
+            if (TopNavBar* bar = TopNavBar::Find()) details->topNavBar = &bar->gameObject();
     }
 };
 
@@ -49,7 +61,7 @@ void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) {
     Place(shown.gameObject(), {0.5f, 0.5f}, {50, 0}, {760, 100});
 
     GameObject& field = CreateUiObject(engine, "NameInput", &c);
-    Place(field, {0.5f, 0.5f}, {-150, -60}, {760, 120});
+    Place(field, {0.5f, 0.5f}, {-160, -60}, {680, 120});
     Image& fieldBg = field.AddComponent<Image>();
     fieldBg.color = Color{0.02f, 0.05f, 0.12f, 0.9f};
     fieldBg.cornerRadius = kButtonRadius;
@@ -66,8 +78,8 @@ void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) {
     input.textComponent = &typed;
     input.placeholder = &hint;
 
-    ThemedButton random = SecondaryButton(engine, c, "RandomNameButton", "随机", {300, 120});
-    Place(*random.object, {0.5f, 0.5f}, {390, -60}, {300, 120});
+    ThemedButton random = SecondaryButton(engine, c, "RandomNameButton", "随机", {280, 120});
+    Place(*random.object, {0.5f, 0.5f}, {360, -60}, {280, 120});
     ThemedButton ok = PrimaryButton(engine, c, "ConfirmNameButton", "确定", {420, 130});
     Place(*ok.object, {0.5f, 0}, {0, 100}, {420, 130});
 
@@ -77,13 +89,14 @@ void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) {
     Text& offered = holder.AddComponent<Text>();
     offered.SetEnabled(false);
 
+    TopBarLink& link = c.AddComponent<TopBarLink>();
     TeamDetails& details = c.AddComponent<TeamDetails>();
+    link.details = &details;
     details.onOkButton = &back;
     details.teamNameText = &offered;
     details.SetTeamNameText = &saved;
     details.shownName = &shown;
     details.inputField = &input;
-    if (GameObject* bar = engine.Find("TopNavBar")) details.topNavBar = bar;
     Button* confirm = ok.button;
     input.onValueChanged.AddListener([&details, confirm](const std::string& t) {
         details.OnTyping(t);

@@ -525,8 +525,12 @@ void BuildUpgradeScreen(Engine& engine, GameObject& panel) {
             GameObject& overlay = CreateUiObject(engine, "Upgrading", &g);
             Place(overlay, {0, 1}, pos, {cellW, cellH});
             Image& ov = overlay.AddComponent<Image>();
-            ov.cornerRadius = kButtonRadius;
             ov.color = kSecondary;
+            // Drawn opaque whatever its tint, so the cell's gain does not show through the countdown.
+            ov.draw = [](Painter& p, const Rect& r, Color c) {
+                p.FillRoundedRect(r, kButtonRadius, Color{c.r, c.g, c.b, 1});
+                p.StrokeRoundedRect(r, kButtonRadius, kPanelBorder, 2);
+            };
             AddCountdown(engine, overlay, "Text", obj, TextSize::Body);
             overlay.SetActive(false);
             screen.upgradingButtons.push_back(&overlay);

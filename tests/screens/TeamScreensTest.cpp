@@ -16,6 +16,7 @@
 #include "screens/team/UpgradeScreen.h"
 #include "state/NotificationQueue.h"
 #include "state/SessionVars.h"
+#include "state/TabChanger.h"
 #include "support/ShellFixture.h"
 #include "support/UiDriver.h"
 #include "team/CharacterSprites.h"
@@ -468,6 +469,26 @@ TEST_F(TeamScreens, CategoriesLeadANewPlayerAndUnlockTheWomenAfterTheFirstTourna
     EXPECT_EQ(Players::GetActiveBackupNum(true), 3);
     EXPECT_TRUE(shown("PlayerTab3") && engine->Find("PlayerTab3")->transform().Find("ActiveMark")->gameObject().activeSelf());
     EXPECT_TRUE(engine->Find("PlayerTab0")->transform().Find("OwnedMark")->gameObject().activeSelf());
+}
+
+// The Players tab leads to the team's name: a typed name is offered, kept only on
+// confirm, and the tab comes back with the bar showing it in capitals.
+TEST_F(TeamScreens, TheTeamIsRenamedFromThePlayersTab) {
+    OpenMenu();
+    Click("PlayersTabButton");
+    Click("TeamDetailsButton");
+    EXPECT_EQ(TabChanger::currentScreenNum, TabChanger::screenEnum::TeamDetails);
+    EXPECT_EQ(TextOf("SavedName")->text, "Hawks");
+    Click("RandomNameButton");
+    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "Hawks") << "an offer is not saved";
+    Click("NameInput");
+    for (int i = 0; i < 16; ++i) ui().PressKey(Key::Backspace);
+    ui().Type("ravens");
+    Click("ConfirmNameButton");
+    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "ravens");
+    EXPECT_EQ(TabChanger::currentScreenNum, TabChanger::screenEnum::NotSet);
+    EXPECT_EQ(TabChanger::currentTabNum, TabChanger::tabEnum::Players);
+    EXPECT_EQ(TopNavBar::Find()->teamName->text, "RAVENS");
 }
 
 }  // namespace
