@@ -253,6 +253,7 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
     // The empty state: no starter of this gender yet.
     ThemedButton players = PrimaryButton(engine, card, "PlayersButton", "签约球员", {360, 120});
     Place(*players.object, {0.5f, 0.5f}, {0, 0}, {360, 120});
+    BindClick(*players.button, [&details] { details.ShowPlayersScreen(); }, false);
     details.playersButton = players.object;
     Hide(*players.object);
     return details;

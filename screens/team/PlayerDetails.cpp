@@ -13,6 +13,7 @@
 #include "platform/PrefStore.h"
 #include "screens/economy/CurrencyExchangeBox.h"
 #include "screens/menu/LockedButton.h"
+#include "screens/menu/TopNavBar.h"
 #include "screens/team/PlayerFigure.h"
 #include "sound/GameSounds.h"
 #include "state/SessionVars.h"
@@ -361,6 +362,17 @@ void PlayerDetails::GoToUpgradeScreenForThisPlayer() {
     if (TabChanger* nav = TabChanger::Find()) nav->SetToScreen(TabChanger::screenEnum::Upgrade);
 }
 
+void PlayerDetails::ShowPlayersScreen() {
+    if (gameSounds) gameSounds->Play_one_dribble();
+    if (sessionVars) {
+        sessionVars->showingBackups = false;
+        sessionVars->showingFemales = showingFemales;
+    }
+    TabChanger::currentBackAction = TabChanger::backAction::CurrentTab;
+    if (TabChanger* nav = TabChanger::Find()) nav->SetToScreen(TabChanger::screenEnum::Players);
+    if (TopNavBar* bar = TopNavBar::Find()) bar->SetTitleTerm("首发球员");
+}
+
 // ---------------------------------------------------------------- gender tab
 
 void PlayerGenderTab::Start() { gameSounds = GameSounds::GetInstance(); }
@@ -368,6 +380,8 @@ void PlayerGenderTab::Start() { gameSounds = GameSounds::GetInstance(); }
 void PlayerGenderTab::OnEnable() {
     const bool locked = female && Players::GetActiveStarterNum(true) == -1;
     if (Text* t = text.Get()) t->gameObject().SetActive(!locked);
+    if (GameObject* o = lockIcon.Get()) o->SetActive(locked);
+    if (auto* b = GetComponent<Button>()) b->interactable = !locked;
     tabDisabled = locked;
 }
 

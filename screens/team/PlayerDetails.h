@@ -98,6 +98,9 @@ public:
     virtual void ExchangeGoldForCashAndBuyPlayer();
     virtual void ShowCustomizeBoxForThisPlayer(bool isNewPlayer);
     virtual void SellPlayer();
+    /// The empty state's button: the players screen of this card's gender's
+    /// starters, to sign one.
+    void ShowPlayersScreen();
     virtual void SavePlayerName();
     virtual void GoToUpgradeScreenForThisPlayer();
     virtual std::shared_ptr<Player> GetPlayer() { return player; }
@@ -131,6 +134,8 @@ public:
     bool female = false;
     Ref<GameObject> otherTab;
     Ref<Text> text;
+    /// Shown instead of the text while the tab is disabled (optional).
+    Ref<GameObject> lockIcon;
     GameSounds* gameSounds = nullptr;
     bool tabDisabled = false;
 

@@ -471,6 +471,38 @@ TEST_F(TeamScreens, CategoriesLeadANewPlayerAndUnlockTheWomenAfterTheFirstTourna
     EXPECT_TRUE(engine->Find("PlayerTab0")->transform().Find("OwnedMark")->gameObject().activeSelf());
 }
 
+// The customise screen's preview turns between the rosters' starters; with no
+// starter of its gender it offers the way to sign one.
+TEST_F(TeamScreens, TheCustomisePreviewTurnsBetweenTheRostersAndLeadsToSigningAStarter) {
+    OpenMenu();
+    Click("PlayersTabButton");
+    Click("MenBackupsButton");
+    Click("CustomizeButton", 5);
+    Click("DressButton");
+    PlayerDetails& preview = *engine->Find("CustomizeScreen")->GetComponentInChildren<PlayerDetails>();
+    EXPECT_TRUE(ui().CanClick("PlayersButton")) << "no men's starter yet";
+    EXPECT_FALSE(ui().CanClick("FemaleGenderTab")) << "no women's starter yet";
+    Click("PlayersButton");
+    EXPECT_EQ(TabChanger::currentScreenNum, TabChanger::screenEnum::Players);
+    EXPECT_FALSE(Session().showingBackups || Session().showingFemales);
+    EXPECT_EQ(Find<PlayersScreen>().playerDetails->GetPlayer()->fullName, "托尼");
+
+    PlayerPrefs::SetInt("PLAYER_OWNED_0", 1);
+    Players::SetActiveStarterNum(false, 0);
+    Players::SetActiveStarterNum(true, 0);
+    Click("PlayerTab0");
+    Click("CustomizeButton", 5);
+    Click("DressButton");
+    ASSERT_TRUE(preview.GetPlayer());
+    EXPECT_FALSE(preview.GetPlayer()->isFemale);
+    Click("FemaleGenderTab");
+    EXPECT_TRUE(preview.GetPlayer()->isFemale);
+    EXPECT_TRUE(ui().CanClick("MaleGenderTab"));
+    EXPECT_FALSE(ui().CanClick("FemaleGenderTab"));
+    Click("MaleGenderTab");
+    EXPECT_FALSE(preview.GetPlayer()->isFemale);
+}
+
 // The Players tab leads to the team's name: a typed name is offered, kept only on
 // confirm, and the tab comes back with the bar showing it in capitals.
 TEST_F(TeamScreens, TheTeamIsRenamedFromThePlayersTab) {
