@@ -8,6 +8,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
+#include "screens/economy/DealBagCard.h"
 #include "sound/GameSounds.h"
 #include "state/SessionVars.h"
 #include "theme/PressButton.h"
@@ -149,9 +150,17 @@ GameObject& Box(Engine& engine, GameObject& parent, const char* name, Vec2 size,
 BonusReward& BuildBonusReward(Engine& engine, GameObject& parent) {
     GameObject& panel = Box(engine, parent, "BonusReward", {900, 640}, "额外奖励!");
     BonusReward& box = panel.parent()->AddComponent<BonusReward>();
-    Image& bag = theme::IconImage(engine, panel, "Bag", theme::Icon::Bag, 220);
-    Place(bag.gameObject(), {0.5f, 0.5f}, {0, 20}, {220, 220});
-    box.bag = &bag.gameObject();
+    // The standard bag as the Deals tab draws it, with its name.
+    GameObject& bag = CreateUiObject(engine, "Bag", &panel);
+    Place(bag, {0.5f, 0.5f}, {0, 40}, {600, 260});
+    GameObject& bagPicture = CreateUiObject(engine, "Picture", &bag);
+    Place(bagPicture, {0.5f, 1}, {0, -100}, {200, 200});
+    Image& sack = bagPicture.AddComponent<Image>();
+    sack.raycastTarget = false;
+    sack.draw = [](Painter& p, const Rect& r, Color c) { DrawBagPicture(p, r, theme::kSecondary, c.a); };
+    Text& bagName = theme::Label(engine, bag, "BagName", "普通礼包 X 1", TextSize::Heading, theme::kText, true);
+    Place(bagName.gameObject(), {0.5f, 0}, {0, 20}, {560, 64});
+    box.bag = &bag;
     GameObject& cash = CreateUiObject(engine, "Cash", &panel);
     Place(cash, {0.5f, 0.5f}, {0, 20}, {600, 220});
     Image& note = theme::IconImage(engine, cash, "Icon", theme::Icon::Cash, 180);
@@ -169,8 +178,9 @@ BonusReward& BuildBonusReward(Engine& engine, GameObject& parent) {
 LevelUpScreen& BuildLevelUpScreen(Engine& engine, GameObject& parent) {
     GameObject& panel = Box(engine, parent, "LevelUpScreen", {900, 700}, "等级提升!");
     LevelUpScreen& screen = panel.parent()->AddComponent<LevelUpScreen>();
-    Image& star = theme::IconImage(engine, panel, "Star", theme::Icon::Xp, 260);
-    Place(star.gameObject(), {0.5f, 0.5f}, {0, 60}, {260, 260});
+    // Above the rewards row, which grows by a fifth as it appears.
+    Image& star = theme::IconImage(engine, panel, "Star", theme::Icon::Xp, 230);
+    Place(star.gameObject(), {0.5f, 0.5f}, {0, 80}, {230, 230});
     Text& prev = theme::Label(engine, star.gameObject(), "PrevLevel", "", TextSize::Title, theme::kText, true);
     prev.outline = theme::kSecondaryPressed;
     Text& next = theme::Label(engine, star.gameObject(), "NewLevel", "", TextSize::Title, theme::kText, true);
