@@ -177,6 +177,7 @@ void ReplayCamera::ShowNativeShare() {
     lastShareText = "#Corvana " + shareStoreLink;
     Log::Write("Share GIF!: subject 'Game winner!', text '", lastShareText, "', file ", gifFilePath);
     if (Text* t = savingGifResult.Get()) t->SetText("GIF已保存: " + gifFilePath);
+    if (Text* t = saveGifLabel.Get()) t->SetText("分享GIF");
     SetShown(saveGifButton, true);
 }
 

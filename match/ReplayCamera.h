@@ -50,6 +50,8 @@ public:
     Ref<Image> replayImage;
     Ref<Image> replayBorder;
     Ref<GameObject> saveGifButton, openPhotosButton, cancelButton;
+    /// The save button's label: it shares the file once one is saved.
+    Ref<Text> saveGifLabel;
     Ref<RectTransform> savingGifProgressBar;
     Ref<GameObject> savingGifMsgBox;
     Ref<Text> savingGifResult;

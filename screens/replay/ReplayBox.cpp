@@ -47,6 +47,7 @@ ReplayCamera& BuildReplayBox(Engine& engine, GameObject& box) {
     Place(*save.object, {0.5f, 0}, {-300, kButtonsBottom}, {360, theme::kButtonMinHeight}, {0.5f, 0});
     Bind(save, ref, [](ReplayCamera& r) { r.SaveGif(); });
     replay.saveGifButton = save.object;
+    replay.saveGifLabel = save.label;
     auto cancel = theme::DangerButton(engine, obj, "CancelSaveButton", "取消", {360, theme::kButtonMinHeight});
     Place(*cancel.object, {0.5f, 0}, {-300, kButtonsBottom}, {360, theme::kButtonMinHeight}, {0.5f, 0});
     Bind(cancel, ref, [](ReplayCamera& r) { r.CancelSave(); });

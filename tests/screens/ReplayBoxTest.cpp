@@ -71,7 +71,10 @@ TEST(ReplayBox, SavesTheLoopingReplayAsAGifWhileTheBarFills) {
     ASSERT_TRUE(f.replay->calledSaveGifCompleted) << f.replay->savingGifResult->text;
     EXPECT_TRUE(sawBar || f.replay->savingGifProgressBar->sizeDelta().x == 0);
     EXPECT_FALSE(f.Shown(f.replay->savingGifMsgBox));
-    EXPECT_TRUE(f.Shown(f.replay->saveGifButton)) << "the button shares the file again";
+    EXPECT_TRUE(f.Shown(f.replay->saveGifButton));
+    ReplayCamera::lastShareText.clear();
+    ASSERT_TRUE(ui.Click("分享GIF")) << "the button shares the file now: " << ui.lastError();
+    EXPECT_NE(ReplayCamera::lastShareText.find(ReplayCamera::shareStoreLink), std::string::npos);
     const std::string path = ReplayCamera::gifFilePath;
     EXPECT_NE(f.replay->savingGifResult->text.find(path), std::string::npos);
     std::optional<GifInfo> info = GifEncoder::Read(path);
