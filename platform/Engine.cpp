@@ -14,6 +14,8 @@
 #include "platform/Video.h"
 
 namespace corvana {
+const std::vector<bool>* detail::gAliveIds = nullptr;
+
 namespace {
 Engine* gCurrent = nullptr;
 constexpr double kEpsilon = 1e-6;
@@ -22,6 +24,7 @@ constexpr double kEpsilon = 1e-6;
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     if (gCurrent) Log::Line("Engine: a second engine replaces the current one");
     gCurrent = this;
+    detail::gAliveIds = &alive_;
     Random::Seed(config_.seed);
     if (!config_.dataDir.empty()) {
         std::error_code ec;
@@ -45,7 +48,10 @@ Engine::~Engine() {
     physics_.reset();
     video_.reset();
     audio_.reset();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (gCurrent == this) {
+        gCurrent = nullptr;
+        detail::gAliveIds = nullptr;
+    }
 }
 
 Engine& Engine::Current() {

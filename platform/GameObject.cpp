@@ -23,8 +23,6 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
-bool IsObjectAlive(uint64_t id) { return Engine::HasCurrent() && Engine::Current().IsAlive(id); }
-
 // ---- Transform ----
 
 void Transform::Changed() {

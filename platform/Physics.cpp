@@ -49,6 +49,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     // starts a new round, which forgets every mark at once.
     uint64_t round = 1;
     bool anyMoved = false;
+    bool anyDirty = false;  // some collider's shape waits to be rebuilt
 
     struct Pair {
         Collider2D* a;
@@ -365,11 +366,13 @@ void PhysicsWorld::SyncTransforms() {
             if (d->ownBody) pose(d->ownBody, c->gameObject());
             bool onChild = d->holder && &d->holder->gameObject() != &c->gameObject();
             // A child moves against its body; any collider may have been rescaled.
-            if (onChild || c->transform().lossyScale() != d->builtScale) d->shapeDirty = true;
+            if (onChild || c->transform().lossyScale() != d->builtScale) w.anyDirty = d->shapeDirty = true;
         }
         ++w.round;
         w.anyMoved = false;
     }
+    if (!w.anyDirty) return;
+    w.anyDirty = false;
     for (size_t i = 0; i < w.colliders.size(); ++i) {
         Collider2D* c = w.colliders[i];
         if (c->data()->shapeDirty) c->Rebuild();

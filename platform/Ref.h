@@ -1,9 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace corvana {
 
-bool IsObjectAlive(uint64_t id);
+namespace detail {
+// The current engine's liveness bits by id, set by the engine, so a check
+// (made for every reference read) is inline.
+extern const std::vector<bool>* gAliveIds;
+}  // namespace detail
+
+inline bool IsObjectAlive(uint64_t id) {
+    const std::vector<bool>* alive = detail::gAliveIds;
+    return alive && id < alive->size() && (*alive)[id];
+}
 
 /// A reference to a scene object or component that may be destroyed. Every
 /// object and component gets an id that is never reused, so a reference to a

@@ -78,7 +78,7 @@ void Flatten(GameObject& obj, Node node, bool root, std::vector<Node>& out) {
         Affine parentM = node.m;
         PlaceChild(*rt, parentRect, parentM, node.rect, node.m);
     }
-    if (auto* g = obj.GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (auto* g = CanvasGroup::AnyExist() ? obj.GetComponent<CanvasGroup>() : nullptr; g && g->enabled()) {
         node.alpha *= std::clamp(g->alpha, 0.f, 1.f);
         if (!g->blocksRaycasts) node.blocks = false;
     }
@@ -342,6 +342,7 @@ void Text::DrawGraphic(Painter& p, const Rect& rect, float groupAlpha) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
+    if (!CanvasGroup::AnyExist()) return true;
     for (GameObject* o = &gameObject(); o; o = o->parent())
         if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
     return true;

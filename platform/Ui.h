@@ -104,9 +104,17 @@ public:
 /// Fades and blocks a whole interface subtree.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { ++live_; }
+    ~CanvasGroup() override { --live_; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    /// Whether any group exists at all: the per-frame walks up the parents
+    /// for one are skipped when none does (most scenes have none).
+    static bool AnyExist() { return live_ > 0; }
+
+private:
+    static inline int live_ = 0;
 };
 
 /// Clips the drawing and the pointer hits of its object's children to its rectangle.
