@@ -87,14 +87,19 @@ void BuildHomeTab(Engine& engine, GameObject& panel) {
     sb.screenType = Screen::Stats;
     sb.backActionType = TabChanger::backAction::CurrentTab;
 
+    // Over the tour card, a place for the questionnaire's button while it is offered.
+    const float midX = m + 660 + 40;
+    GameObject& slot = CreateUiObject(engine, kQuestionnaireSlot, &panel);
+    Place(slot, {0, 0.5f}, {midX, 300}, {620, 120}, {0, 0.5f});
+
     // The way into the tour: a court card with the one big action.
-    GameObject& play = Card(engine, panel, "PlayCard", "巡回赛", {m + 660 + 40, 0}, {620, 720});
-    Image& cup = theme::IconImage(engine, play, "Trophy", Icon::Trophy, 240);
-    Place(cup.gameObject(), {0.5f, 0.5f}, {0, 90}, {240, 240});
+    GameObject& play = Card(engine, panel, "PlayCard", "巡回赛", {midX, -72}, {620, 576});
+    Image& cup = theme::IconImage(engine, play, "Trophy", Icon::Trophy, 160);
+    Place(cup.gameObject(), {0.5f, 0.5f}, {0, 112}, {160, 160});
     Text& lead = theme::Label(engine, play, "Lead", "挑战各地锦标赛\n赢取奖金和奖杯", TextSize::Body, theme::kTextSecondary);
-    Place(lead.gameObject(), {0.5f, 0.5f}, {0, -100}, {540, 110});
+    Place(lead.gameObject(), {0.5f, 0.5f}, {0, -34}, {540, 100});
     auto go = theme::PrimaryButton(engine, play, "GoToTourButton", "开始比赛", {440, 150});
-    Place(*go.object, {0.5f, 0}, {0, 100}, {440, 150});
+    Place(*go.object, {0.5f, 0}, {0, 118}, {440, 150});
     go.label->fontSize = theme::kHeadingSize;
     go.object->AddComponent<TabButton>().tabType = Tab::Tour;
 

@@ -58,7 +58,8 @@ LockedButton& AddLockOverlay(Engine& engine, GameObject& button, const std::stri
     // Built hidden: the lock decides when first shown, with its thresholds set.
     overlay.SetActive(false);
     Image& shade = overlay.AddComponent<Image>();
-    shade.color = Color{0.02f, 0.04f, 0.10f, 0.72f};
+    // Dark enough that the label under it does not show through the padlock.
+    shade.color = Color{0.02f, 0.04f, 0.10f, 0.9f};
     theme::Rounded(shade, theme::kButtonRadius);
     auto& press = overlay.AddComponent<Button>();
     Image& lock = theme::IconImage(engine, overlay, "Padlock", theme::Icon::Padlock, 72);

@@ -172,7 +172,7 @@ TopNavBar& BuildTopBar(Engine& engine, GameObject& root, TabChanger& nav) {
     Place(team, {0, 0.5f}, {m + 260, 0}, {560, 104}, {0, 0.5f});
     Image& star = theme::IconImage(engine, team, "XpIcon", Icon::Xp, 96);
     Place(star.gameObject(), {0, 0.5f}, {48, 0}, {96, 96});
-    Text& level = theme::Label(engine, star.gameObject(), "XpLevelNum", "1", TextSize::Caption, theme::kText, true);
+    Text& level = theme::Label(engine, star.gameObject(), "XpLevelNum", "1", TextSize::Body, theme::kText, true);
     level.GetComponent<RectTransform>()->Stretch(0, 6, 0, 0);
     level.outline = theme::kSecondaryPressed;
     bar.xpLevelNum = &level;
@@ -235,6 +235,9 @@ void BuildMainUIScene(Engine& engine) {
     // The navigator sits on "BottomNavBar", made first so the panels' components can find it.
     GameObject& tabsRoot = CreateUiObject(engine, "Tabs", &root);
     tabsRoot.GetComponent<RectTransform>()->Stretch(0, theme::kBottomBarHeight, 0, theme::kTopBarHeight);
+    // The Tour tab's play button, over the tab's lower right and under the
+    // full screens, which cover it while they are open.
+    GameObject& play = CreateUiObject(engine, "PlayButton", &root);
     GameObject& screensRoot = CreateUiObject(engine, "Screens", &root);
     screensRoot.GetComponent<RectTransform>()->Stretch(0, 0, 0, theme::kTopBarHeight);
     GameObject& navObj = CreateUiObject(engine, TabChanger::OBJECT_NAME, &root);
@@ -275,13 +278,15 @@ void BuildMainUIScene(Engine& engine) {
     for (const ScreenSpec& s : kScreens) {
         GameObject& panel = CreateUiObject(engine, s.objectName, &screensRoot);
         panel.SetActive(false);
+        // A screen takes every press over it, drawn backdrop or not: none
+        // reaches the play button it covers.
+        Image& blocker = CreateUiObject(engine, "PressBlocker", &panel).AddComponent<Image>();
+        blocker.color = Colors::Clear;
         s.build(engine, panel);
         nav.screens.push_back(&panel);
     }
     nav.screen_Setting = nav.screens[static_cast<size_t>(Screen::Settings)];
 
-    // The Tour tab's play button, over the tab's lower right.
-    GameObject& play = CreateUiObject(engine, "PlayButton", &root);
     Place(play, {1, 0}, {-theme::kSafeMargin - 200, theme::kBottomBarHeight + theme::kGap + 80}, {400, 160});
     auto playButton = theme::PrimaryButton(engine, play, "Button", "进入比赛", {400, 160});
     playButton.object->GetComponent<RectTransform>()->Stretch();

@@ -27,6 +27,8 @@ class GameObject;
 /// TabButton (a tab), ScreenButton (a full screen, with a back action) and
 /// SceneChanger (another scene); they find the navigator by name.
 void BuildHomeTab(Engine& engine, GameObject& panel);
+/// The Home tab's child that the questionnaire's button fills, clear of the cards.
+inline constexpr const char* kQuestionnaireSlot = "QuestionnaireSlot";
 void BuildPlayersTab(Engine& engine, GameObject& panel);
 void BuildSuppliesTab(Engine& engine, GameObject& panel);
 void BuildDealsTab(Engine& engine, GameObject& panel);

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/Ui.h"
+#include "screens/links/SettingsLinks.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/ScreenButton.h"
 #include "screens/menu/ShowDialogButton.h"
@@ -12,11 +13,6 @@
 #include "team/TeamName.h"
 #include "theme/ModalDialog.h"
 #include "theme/PressButton.h"
-#include "theme/Theme.h"
-
-#include "platform/GameObject.h"
-#include "platform/Ui.h"
-#include "screens/links/SettingsLinks.h"
 #include "theme/Theme.h"
 
 namespace corvana {

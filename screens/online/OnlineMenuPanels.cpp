@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ui.h"
+#include "screens/menu/MenuScreens.h"
 #include "screens/menu/TopNavBar.h"
 #include "screens/online/LeaderboardPanel.h"
 #include "screens/online/LoadExistingAccount.h"
@@ -20,12 +21,14 @@ using theme::Place;
 using theme::TextSize;
 
 void AddQuestionnaire(Engine& engine, GameObject& root, GameObject& homeTab) {
-    GameObject& managerObj = CreateUiObject(engine, "QuestionH5Manager", &homeTab);
+    // Filling the place the Home tab keeps for it, clear of its cards.
+    Transform* slot = homeTab.transform().Find(kQuestionnaireSlot);
+    GameObject& managerObj = CreateUiObject(engine, "QuestionH5Manager", slot ? &slot->gameObject() : &homeTab);
     managerObj.SetActive(false);
     QuestionH5Manager& manager = managerObj.AddComponent<QuestionH5Manager>();
 
     auto button = theme::SecondaryButton(engine, managerObj, "QuestionH5Btn", "问卷调查", {320, 120});
-    Place(*button.object, {0, 1}, {theme::kSafeMargin, -theme::kGap}, {320, 120}, {0, 1});
+    button.object->GetComponent<RectTransform>()->Stretch();
     button.label->GetComponent<RectTransform>()->Stretch(96, 12, 16, 4);
     Place(theme::IconImage(engine, *button.object, "Icon", Icon::Check, 56).gameObject(), {0, 0.5f}, {56, 4},
           {56, 56});

@@ -23,6 +23,20 @@
 namespace corvana {
 namespace {
 
+// The claim row: Claim beside the doubling video while it is offered, else
+// alone in the middle; the video's hint goes with the video.
+class ClaimRowLayout : public Component {
+public:
+    Ref<GameObject> doubleButton, claim, hint;
+    float besideX = 0;
+    void LateUpdate() override {
+        const bool offered = doubleButton && doubleButton->activeSelf();
+        if (GameObject* c = claim.Get())
+            if (auto* rt = c->GetComponent<RectTransform>()) rt->SetAnchoredPosition({offered ? besideX : 0, 0});
+        if (GameObject* h = hint.Get(); h && !offered && h->activeSelf()) h->SetActive(false);
+    }
+};
+
 using theme::Icon;
 using theme::Place;
 using theme::TextSize;
@@ -257,7 +271,7 @@ void BuildGameResultsScene(Engine& engine) {
     if (auto* b = doubleBox.doubleRewardsButton->GetComponent<Button>())
         theme::BindClick(*b, [&r] { r.DoubleRewardsOnClick(); }, false);
     GameObject& hint = CreateUiObject(engine, "CashDoubledMessageBox", &doubleBox.gameObject());
-    Place(hint, {0.5f, 0.5f}, {-515, 0}, {190, 96});
+    Place(hint, {0.5f, 0.5f}, {-530, 0}, {190, 96});
     Image& hintBg = hint.AddComponent<Image>();
     hintBg.color = theme::kGold;
     theme::Rounded(hintBg, theme::kButtonRadius);
@@ -265,6 +279,11 @@ void BuildGameResultsScene(Engine& engine) {
     Text& hintText = theme::Label(engine, hint, "Text", "看视频\n奖励翻倍!", TextSize::Caption, theme::kBackdropBottom);
     hintText.GetComponent<RectTransform>()->Stretch(8, 4, 8, 4);
     r.cashDoubledMessageBox = &hint;
+    auto& row = doubleBox.gameObject().AddComponent<ClaimRowLayout>();
+    row.doubleButton = doubleBox.doubleRewardsButton;
+    row.claim = doubleBox.claimButton;
+    row.hint = &hint;
+    if (auto* rt = doubleBox.claimButton->GetComponent<RectTransform>()) row.besideX = rt->anchoredPosition().x;
     auto plain = theme::PrimaryButton(engine, holder, "PlainClaimButton", "领取", {380, 130});
     Place(*plain.object, {0.5f, 0.5f}, {0, 0}, {380, 130});
     theme::BindClick(*plain.button, [&r] { r.ClaimOnClick(); });

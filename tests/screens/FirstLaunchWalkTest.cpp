@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "career/Tournaments.h"
 #include "economy/Currency.h"
 #include "match/GameController.h"
@@ -12,12 +15,13 @@
 #include "state/TabChanger.h"
 #include "support/ShellFixture.h"
 #include "support/UiDriver.h"
+#include "team/TeamName.h"
 
 namespace corvana::testing {
 namespace {
 
-// A fresh install tried as a new player would: every step through the real
-// buttons, the tutorial match played by the autoplay brain as the headless
+// A fresh install tried as a new player would, by mouse alone: every step
+// through the real buttons, the tutorial match played by the autoplay brain as the headless
 // run plays it (the tutorial part skipped through the pause menu, so the
 // scrimmage decides the match; timeouts and halftime left after a second
 // through their own controls), and the stored state checked at each step.
@@ -100,25 +104,26 @@ TEST_F(FirstLaunchWalk, IntroTutorialResultsNamingAndTheMenu) {
     EXPECT_EQ(Currency::GetCurrentCash(), 500 + cash);
     EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "");
 
-    // Naming: a suggestion is on offer; typing replaces it and the menu shows it in capitals.
+    // Naming: a suggestion is on offer; another one is a tap away, and the
+    // confirm stores the one shown and opens the menu on it.
     ui().Frames(2);
-    ASSERT_TRUE(ui().Click("NameInput")) << ui().lastError();
-    for (int i = 0; i < 16; ++i) ui().PressKey(Key::Backspace);
-    ui().Type("hawks");
+    ASSERT_TRUE(ui().Click("随机")) << ui().lastError();
+    const std::string offered = engine->Find("ShownName")->GetComponent<Text>()->text;
+    ASSERT_NE(std::find(TeamName::TeamNames.begin(), TeamName::TeamNames.end(), offered), TeamName::TeamNames.end());
     ASSERT_TRUE(ui().Click("确定")) << ui().lastError();
     ASSERT_TRUE(ui().StepUntil([&] { return InScene("MainUI"); }, 10));
-    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "hawks");
+    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), offered);
     ui().Frames(2);
     EXPECT_EQ(TabChanger::currentTabNum, TabChanger::tabEnum::Tour);
     EXPECT_TRUE(engine->Find("TourTab") != nullptr);
     TopNavBar* bar = TopNavBar::Find();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->teamName->text, "HAWKS");
+    EXPECT_EQ(bar->teamName->text, offered);
     EXPECT_EQ(Currency::GetCurrentCash(), 500 + cash);
 
     // All of it outlives the process.
     StartEngine();
-    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), "hawks");
+    EXPECT_EQ(PlayerPrefs::GetString("TEAM_NAME"), offered);
     EXPECT_EQ(Currency::GetCurrentCash(), 500 + cash);
     EXPECT_EQ(Currency::GetCurrentXp(), 225 + xp);
 }

@@ -90,6 +90,25 @@ TEST_F(MenuNavigator, SettingsOpensAsAScreenAndBackReturnsToTheTab) {
     EXPECT_TRUE(Shown("BottomNavBarContent"));
 }
 
+// The screen switch leaves the Tour tab's play button as it was; every full
+// screen opened from Tour lies over it, so it can be neither seen nor pressed.
+TEST_F(MenuNavigator, FullScreensCoverTheTourPlayButton) {
+    TabChanger::currentTabNum = Tab::Tour;
+    OpenMenu();
+    ASSERT_TRUE(ui().CanClick("进入比赛")) << ui().lastError();
+    ASSERT_TRUE(ui().Click("SettingsButton")) << ui().lastError();
+    EXPECT_FALSE(ui().CanClick("进入比赛")) << "covered by the settings screen";
+    TabChanger* nav = TabChanger::Find();
+    ASSERT_NE(nav, nullptr);
+    for (int s = 0; s < TabChanger::kScreenCount; ++s) {
+        SCOPED_TRACE(s);
+        nav->SetToTab(Tab::Tour);
+        nav->SetToScreen(static_cast<Screen>(s));
+        Frames(2);
+        EXPECT_FALSE(ui().CanClick("进入比赛")) << s;
+    }
+}
+
 // The back button's table: each action at the press, and what follows it.
 TEST_F(MenuNavigator, BackActionsTable) {
     using Back = TabChanger::backAction;
