@@ -123,10 +123,6 @@ ThemedButton IconButton(Engine& e, GameObject& parent, const std::string& name, 
     return {&o, &button, &img, nullptr};
 }
 
-void ShowHide(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 // ---------------------------------------------------------------- scoreboard
 
 struct Board {

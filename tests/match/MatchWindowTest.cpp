@@ -71,7 +71,9 @@ TEST(MatchWindow, ATournamentRoundPlaysThroughTimeoutHalftimeAndGameOver) {
             continue;
         }
         if (!gc.showingMsg) continue;
-        if (ui.CanClick("OutCountineButton")) ASSERT_TRUE(ui.Click("OutCountineButton"));
+        if (ui.CanClick("OutCountineButton")) {
+            ASSERT_TRUE(ui.Click("OutCountineButton"));
+        }
         if (ui.CanClick("ResumeButton")) {
             if (parts.timeoutScreen->leftHeading->text == "中场休息") sawHalftimeTexts = true;
             ASSERT_TRUE(ui.Click("ResumeButton"));
