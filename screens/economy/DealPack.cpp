@@ -10,6 +10,9 @@
 #include "sound/GameSounds.h"
 #include "state/SessionVars.h"
 #include "state/TabChanger.h"
+#include "screens/team/PlayerFigure.h"
+#include "team/CharacterSprites.h"
+#include "team/CustomItems.h"
 #include "team/Player.h"
 #include "team/Players.h"
 
@@ -50,6 +53,11 @@ void DealPack::SetItem(int pack) {
             Players* roster = GetComponent<Players>();
             auto record = roster ? roster->GetStarter(false, player) : nullptr;
             t->SetText(record ? record->fullName : "");
+            Engine& engine = gameObject().engine();
+            const CharacterSprites* sprites = CharacterSprites::Find(engine);
+            CustomItems* items = CustomItems::Find(engine);
+            if (PlayerFigure* f = playerFigure.Get(); f && f->visual && record && sprites && items)
+                f->visual->SetVisual(*record, *sprites, *items, 0);
         }
         if (Text* t = playerNote.Get()) t->SetText(dealExpired ? "已拥有该球员" : "完成后获得该球员");
         if (Text* t = storePrice.Get())

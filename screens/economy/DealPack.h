@@ -7,6 +7,8 @@
 
 namespace corvana {
 
+class PlayerFigure;
+
 class MessageBox;
 
 /// The video-pack card of the Deals tab (object "DealPack"): what a pack
@@ -20,6 +22,8 @@ public:
     bool dealExpired = false;
     Ref<GameObject> buyButton, completedBadge, playerCard, storeButton;
     Ref<Text> clickText, titleText, playerName, playerNote, storePrice;
+    /// The pack's player, drawn as the roster cards draw players.
+    Ref<PlayerFigure> playerFigure;
     /// One row per supply in the deal table's order (grip, chalk, protein, drink, oxygen).
     std::array<Ref<GameObject>, 5> supplyRows;
     std::array<Ref<Text>, 5> supplyAmounts;

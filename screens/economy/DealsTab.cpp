@@ -16,6 +16,7 @@
 #include "screens/economy/MessageBox.h"
 #include "screens/economy/WatchVideoButton.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/team/PlayerFigure.h"
 #include "team/Players.h"
 #include "theme/PressButton.h"
 #include "theme/Theme.h"
@@ -141,8 +142,9 @@ void BuildPacksPanel(Engine& engine, GameObject& panel, DealsScreen& screen) {
     // The star packs' player.
     Image& player = theme::Panel(engine, panel, "PlayerCard", true);
     Place(player.gameObject(), {0.5f, 1}, {-kPanelWidth * 0.24f, -370}, {440, 400});
-    Image& silhouette = theme::IconImage(engine, player.gameObject(), "Portrait", theme::Icon::Player, 200);
-    Place(silhouette.gameObject(), {0.5f, 1}, {0, -130}, {200, 200});
+    PlayerFigure& figure = PlayerFigure::Make(engine, player.gameObject(), "Portrait");
+    Place(figure.gameObject(), {0.5f, 1}, {0, -140}, {280, 210});
+    pack.playerFigure = &figure;
     Text& name = theme::Label(engine, player.gameObject(), "PlayerName", "", TextSize::Heading, theme::kText);
     Place(name.gameObject(), {0.5f, 0}, {0, 120}, {400, 60});
     pack.playerName = &name;
@@ -176,8 +178,8 @@ void BuildPacksPanel(Engine& engine, GameObject& panel, DealsScreen& screen) {
     doneText.GetComponent<RectTransform>()->Stretch();
     pack.completedBadge = &done;
 
-    auto store = theme::SecondaryButton(engine, panel, "BuyDealButton", "", {400, 120});
-    Place(*store.object, {0.5f, 0}, {-kPanelWidth * 0.24f, 90}, {400, 120});
+    auto store = theme::SecondaryButton(engine, panel, "BuyDealButton", "", {400, 110});
+    Place(*store.object, {0.5f, 0}, {-kPanelWidth * 0.24f, 76}, {400, 110});
     theme::BindClick(*store.button, [&pack] { pack.BuyFromStore(); }, false);
     pack.storeButton = store.object;
     pack.storePrice = store.label;
