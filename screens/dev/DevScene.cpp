@@ -155,7 +155,9 @@ void BuildDevScene(Engine& engine) {
     }
 
     // The login id of the next login (wipes the store).
+    // Made inactive and shown once its field is set, so it fills the field with the stored id.
     GameObject& loginPanel = engine.CreateObject("SetPlayfabLoginId");
+    loginPanel.SetActive(false);
     SetPlayfabLoginId& login = loginPanel.AddComponent<SetPlayfabLoginId>();
     login.inputField = &g.Field("LoginIdInput", 0, 5, "登录ID");
     g.Button_("SetLoginId", "使用此登录ID", 1, 5, Call(login, &SetPlayfabLoginId::SetToInputText), ButtonKind::Primary);
@@ -164,6 +166,7 @@ void BuildDevScene(Engine& engine) {
     g.Label(done, "已设置, 请重启", TextSize::Caption);
     done.SetActive(false);
     login.completedDialog = &done;
+    loginPanel.SetActive(true);
 
     g.Button_("Back", "返回", 5, 5, [] { Engine::Current().LoadScene("MainUI"); });
 }

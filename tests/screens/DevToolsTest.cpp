@@ -8,7 +8,9 @@
 #include "platform/Ui.h"
 #include "screens/dev/DevTools.h"
 #include "shell/Scenes.h"
+#include "platform/Log.h"
 #include "state/Stats.h"
+#include "support/UiDriver.h"
 
 namespace corvana {
 namespace {
@@ -53,6 +55,30 @@ TEST_F(DevTools, PublisherTestBuildsReachTheDevSceneOnTheThirdTap) {
     TapDevButtonThrice();
     EXPECT_EQ(engine.ActiveSceneName(), "Dev");
     EXPECT_NE(engine.Find("DevCanvas"), nullptr);
+}
+
+// The login-id panel: it shows the stored id, and a typed one wipes the store
+// and waits for the next login, never written to the log.
+TEST_F(DevTools, LoginIdPanelWipesTheStoreForTheTypedId) {
+    PublisherSdk::SetChannel("sucai");
+    PlayerPrefs::SetString("PLAYFAB_LOGIN_ID", "OLD-LOGIN");
+    PlayerPrefs::SetInt("GOLD", 77);
+    RegisterShellScenes(engine);
+    engine.LoadScene("Dev");
+    testing::UiDriver ui(engine);
+    ui.Frames(3);
+    EXPECT_EQ(engine.Find("LoginIdInput")->GetComponent<InputField>()->text(), "OLD-LOGIN");
+    ASSERT_TRUE(ui.Click("LoginIdInput")) << ui.lastError();
+    for (int i = 0; i < 9; ++i) ui.PressKey(Key::Backspace);
+    ui.Type("SECRET-42");
+    Log::SetCapture(true);
+    Log::ClearCaptured();
+    ASSERT_TRUE(ui.Click("使用此登录ID")) << ui.lastError();
+    EXPECT_EQ(PlayerPrefs::GetString("LOAD_PLAYFAB_LOGIN_ID"), "SECRET-42");
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0) << "the store is wiped";
+    EXPECT_FALSE(PlayerPrefs::HasKey("PLAYFAB_LOGIN_ID"));
+    EXPECT_EQ(Log::Captured().find("SECRET-42"), std::string::npos);
+    Log::SetCapture(false);
 }
 
 TEST_F(DevTools, BalanceToolsTakeWholeNumbersOnly) {
