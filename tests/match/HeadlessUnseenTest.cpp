@@ -23,8 +23,11 @@ TEST(HeadlessUnseen, WholeMatchMakesNoEffectOrLoopClip) {
     o.mode = "practice";
     o.seed = 33;
     ASSERT_TRUE(RunHeadlessMatch(o).gameOver);
-    for (size_t i = 0; i < clips.size(); ++i)
-        if (!readyBefore[i]) EXPECT_FALSE(clips[i]->ready()) << clips[i]->name();
+    for (size_t i = 0; i < clips.size(); ++i) {
+        if (!readyBefore[i]) {
+            EXPECT_FALSE(clips[i]->ready()) << clips[i]->name();
+        }
+    }
 }
 
 // Nor is anything drawn headless, so the players' pictures stay unpainted
