@@ -121,11 +121,19 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
                 Image& s = CreateUiObject(engine, row == 0 ? "StarEven" : "StarOdd", &items).AddComponent<Image>();
                 s.raycastTarget = false;
                 s.preserveAspect = true;
-                // Both rows start at the left edge (centred under the name on a card
-                // without stats); the odd row sits half a star in.
-                const float rowX = parts.stats ? rightX : size.x / 2 - 2.5f * (star + 6);
-                Place(s.gameObject(), {0, 1}, {rowX + star / 2 + (row == 1 ? star * 0.5f : 0) + i * (star + 6), y - star / 2},
-                      {star, star});
+                // Beside the stats the stars run from the left edge. Under a centred
+                // name they grow outward from the middle, the even row about its
+                // gap and the odd one about its first star, so that any count
+                // shown from the first icon on is centred with the last one,
+                // the half star, on the right.
+                const float pitch = star + 6;
+                float x = rightX + star / 2 + i * pitch;
+                if (!parts.stats) {
+                    const float side = row == 0 ? (i % 2 == 0 ? -1.f : 1.f) : (i % 2 == 1 ? -1.f : 1.f);
+                    const float steps = row == 0 ? float(i / 2) + 0.5f : float((i + 1) / 2);
+                    x = size.x / 2 + side * steps * pitch;
+                }
+                Place(s.gameObject(), {0, 1}, {x, y - star / 2}, {star, star});
                 Hide(s.gameObject());
                 icons.push_back(&s);
             }
@@ -133,11 +141,13 @@ PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::str
         Image& single = CreateUiObject(engine, "StarIcon", &items).AddComponent<Image>();
         single.sprite = details.starIconSprite;
         single.raycastTarget = false;
-        Place(single.gameObject(), {0, 1}, {rightX + star / 2, y - star / 2}, {star, star});
+        // "X 5.5" beside one star: from the left edge, or about the middle under a centred name.
+        const float singleX = parts.stats ? rightX : size.x / 2 - 100;
+        Place(single.gameObject(), {0, 1}, {singleX + star / 2, y - star / 2}, {star, star});
         Hide(single.gameObject());
         details.starIcon = &single.gameObject();
         Text& value = Label(engine, items, "StarValue", "", TextSize::Body, kGold, true);
-        Place(value.gameObject(), {0, 1}, {rightX + star + 12, y - star / 2}, {200, star}, {0, 0.5f});
+        Place(value.gameObject(), {0, 1}, {singleX + star + 12, y - star / 2}, {200, star}, {0, 0.5f});
         value.alignment = TextAnchor::MiddleLeft;
         details.starValue = &value;
         y -= star + 20;

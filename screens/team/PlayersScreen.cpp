@@ -267,7 +267,8 @@ void BuildPlayersScreen(Engine& engine, GameObject& panel) {
     rebind(card.buyButtonCash, [&screen] { screen.BuyPlayer0000(false); });
     rebind(card.activateButton, [&screen] { screen.ActivatePlayer(); });
 
-    screen.hintArrows[0] = &MakeHintArrow(engine, card.gameObject(), "HintArrowBuy", {-320, -270});
+    // Over the buy button's left end, clear of the drawn player's feet.
+    screen.hintArrows[0] = &MakeHintArrow(engine, card.gameObject(), "HintArrowBuy", {-455, -270});
     // Up and to the left, at the back button, clear of the first entry's head and name.
     screen.hintArrows[1] = &MakeHintArrow(engine, panel, "HintArrowBack", {-kCanvasWidth / 2 + 320, 410}, -155, {80, 100});
 

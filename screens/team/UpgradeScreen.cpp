@@ -618,7 +618,8 @@ void BuildUpgradeScreen(Engine& engine, GameObject& panel) {
     sign.object->SetActive(false);
     screen.signNewPlayerButton = sign.object;
 
-    screen.hintArrows[0] = &MakeHintArrow(engine, obj, "HintArrowCell", {left + 40 + labelW + cellW / 2 - kCanvasWidth / 2, 300});
+    // The first purchase is led to the timed level, the cheap one, clear of the grid's labels.
+    screen.hintArrows[0] = &MakeHintArrow(engine, obj, "HintArrowTimed", {kCanvasWidth / 2 - 40 - bs.x * 1.5f - 24, -170});
     screen.hintArrows[1] = &MakeHintArrow(engine, obj, "HintArrowBuy", {kCanvasWidth / 2 - 40 - bs.x / 2, -170});
     screen.hintArrows[2] = &MakeHintArrow(engine, obj, "HintArrowComplete", {kCanvasWidth / 2 - 40 - bs.x / 2, -170});
 
