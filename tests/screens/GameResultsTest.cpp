@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 
 #include "economy/Currency.h"
 #include "online/SdkController.h"
@@ -16,6 +19,8 @@
 
 namespace corvana::testing {
 namespace {
+
+constexpr const char* kKilledRunDirVar = "CORVANA_KILLED_RUN_DIR";
 
 // The results screen on a real store, opened the way the match opens it:
 // from inside a frame, with the match's counters in Stats.
@@ -64,28 +69,46 @@ TEST_F(ResultsScreen, RewardsAreStoredInTheFrameTheScreenOpens) {
 }
 
 // The process killed outright right after the screen opened keeps the rewards.
+// The dying run is this test binary started afresh (a fork of a process with
+// worker threads can deadlock in the child), running the child half below.
 TEST_F(ResultsScreen, AKillRightAfterTheScreenOpensKeepsTheRewards) {
     const int cash0 = Currency::GetCurrentCash(), xp0 = Currency::GetCurrentXp();
     PlayerPrefs::Save();
     engine.reset();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Engine e(EngineConfig{.headless = true, .dataDir = dir.string()});
-        e.SetAudio(CreateRecordingAudioDevice());
-        RegisterShellScenes(e);
-        CreateRunLongObjects(e);
-        WonRoundOne();
-        e.Post([&e] { e.LoadScene("GameResults"); });
-        e.Frame(1 / 60.f);
-        std::raise(SIGKILL);
-    }
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=ResultsScreenKilledRun.OpensTheScreenAndDies";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    ASSERT_EQ(::setenv(kKilledRunDirVar, dir.c_str(), 1), 0);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ);
+    ::unsetenv(kKilledRunDirVar);
+    ASSERT_EQ(spawned, 0);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended without being killed";
     StartEngine();
     EXPECT_EQ(Currency::GetCurrentCash(), cash0 + 254);
     EXPECT_EQ(Currency::GetCurrentXp(), xp0 + 35);
+}
+
+// The killed run: opens the results screen of a won match on the data
+// directory it is given, and dies at the end of that frame.
+TEST(ResultsScreenKilledRun, OpensTheScreenAndDies) {
+    const char* dir = std::getenv(kKilledRunDirVar);
+    if (dir == nullptr) GTEST_SKIP() << "started only by AKillRightAfterTheScreenOpensKeepsTheRewards";
+    Device::SetClockForTests([] { return int64_t{1700000000}; });  // the fixture's pinned clock
+    Engine e(EngineConfig{.headless = true, .dataDir = dir});
+    e.SetAudio(CreateRecordingAudioDevice());
+    RegisterShellScenes(e);
+    CreateRunLongObjects(e);
+    Stats::p1Score = 11;  // the won round-1 match of the fixture
+    Stats::p2Score = 7;
+    Stats::numShots = 9;
+    Stats::numMakes = 5;
+    Stats::numSeconds = 40;
+    e.Post([&e] { e.LoadScene("GameResults"); });
+    e.Frame(1 / 60.f);
+    std::raise(SIGKILL);
 }
 
 // The video's callback and the ad hub's message both reach the doubling: it pays once.
