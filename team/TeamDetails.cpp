@@ -7,6 +7,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "team/TeamName.h"
+#include "theme/PressButton.h"
 
 namespace corvana {
 
@@ -59,6 +60,18 @@ void TeamDetails::OnOkButtonClick() {
         if (GameObject* bar = topNavBar.Get()) bar->SendMessage("SetTeamNameText", PlayerPrefs::GetString(TEAM_NAME_KEY));
     }
     if (GameObject* ok = onOkButton.Get()) ok->SendMessage("OnClick");
+}
+
+void TeamDetails::Connect(InputField& input, Button& confirm, Button& random) {
+    inputField = &input;
+    Button* ok = &confirm;
+    input.onValueChanged.AddListener([this, ok](const std::string& t) {
+        OnTyping(t);
+        ok->interactable = !TeamName::Clean(t).empty();
+    });
+    input.onEndEdit.AddListener([this](const std::string& t) { SetTeamName(t); });
+    theme::BindClick(random, [this] { OnRandomNamesClick(); }, false);
+    theme::BindClick(confirm, [this] { OnOkButtonClick(); });
 }
 
 }  // namespace corvana

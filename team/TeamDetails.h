@@ -48,6 +48,10 @@ public:
     /// Stores the name on offer and moves on; a name that cleans to empty is
     /// not stored and the screen stays.
     void OnOkButtonClick();
+    /// Wires a naming screen's controls: typing shows and offers the name
+    /// (the confirm waits for one that cleans to something), random offers
+    /// a suggestion, confirm stores.
+    void Connect(InputField& input, Button& confirm, Button& random);
 };
 
 }  // namespace corvana

@@ -149,6 +149,23 @@ Text& Label(Engine& engine, GameObject& parent, const std::string& name, const s
     return t;
 }
 
+InputField& TextField(Engine& engine, GameObject& parent, const std::string& name, const std::string& placeholder) {
+    GameObject& field = CreateUiObject(engine, name, &parent);
+    Image& bg = field.AddComponent<Image>();
+    bg.color = Color{0.02f, 0.05f, 0.12f, 0.9f};
+    Rounded(bg, kButtonRadius, kSecondary, 3);
+    InputField& input = field.AddComponent<InputField>();
+    Text& typed = Label(engine, field, "Text", "", TextSize::Heading);
+    typed.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
+    typed.alignment = TextAnchor::MiddleLeft;
+    Text& hint = Label(engine, field, "Placeholder", placeholder, TextSize::Body, kTextDisabled);
+    hint.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
+    hint.alignment = TextAnchor::MiddleLeft;
+    input.textComponent = &typed;
+    input.placeholder = &hint;
+    return input;
+}
+
 ThemedButton MakeButton(Engine& engine, GameObject& parent, const std::string& name, const std::string& label,
                         ButtonKind kind, Vec2 size, float inset) {
     GameObject& obj = CreateUiObject(engine, name, &parent);

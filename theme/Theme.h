@@ -104,6 +104,9 @@ GameObject& Backdrop(Engine& engine, GameObject& parent, const std::string& name
 /// A rounded panel with border and shadow (stretched over parent until placed).
 /// raised picks the selected-card colour.
 Image& Panel(Engine& engine, GameObject& parent, const std::string& name, bool raised = false);
+/// A typing field: a dark rounded box, the typed text at heading size and a
+/// placeholder, both left-aligned. Place it through its object.
+InputField& TextField(Engine& engine, GameObject& parent, const std::string& name, const std::string& placeholder);
 /// A label in one of the four sizes; numbers pass bold for the heavier face.
 Text& Label(Engine& engine, GameObject& parent, const std::string& name, const std::string& text,
             TextSize size = TextSize::Body, Color color = kText, bool bold = false);

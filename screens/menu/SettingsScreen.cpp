@@ -61,22 +61,10 @@ GameObject& BuildRenameDialog(Engine& engine, GameObject& root, TeamDetails*& de
     Text& shown = theme::Label(engine, c, "ShownName", "", TextSize::Title, theme::kGold, true);
     Place(shown.gameObject(), {0.5f, 1}, {0, -190}, {900, 90});
 
-    GameObject& field = CreateUiObject(engine, "RenameInput", &c);
-    Place(field, {0.5f, 0.5f}, {-150, -40}, {700, 120});
-    Image& fieldBg = field.AddComponent<Image>();
-    fieldBg.color = Color{0.02f, 0.05f, 0.12f, 0.9f};
-    theme::Rounded(fieldBg, theme::kButtonRadius, theme::kSecondary, 3);
-    InputField& input = field.AddComponent<InputField>();
+    InputField& input = theme::TextField(engine, c, "RenameInput", "点击输入队名");
+    Place(input.gameObject(), {0.5f, 0.5f}, {-150, -40}, {700, 120});
     input.characterLimit = static_cast<int>(TeamName::kMaxCharacters);
-    Text& typed = theme::Label(engine, field, "Text", "", TextSize::Heading);
-    typed.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
-    typed.alignment = TextAnchor::MiddleLeft;
-    typed.bestFit = false;
-    Text& hint = theme::Label(engine, field, "Placeholder", "点击输入队名", TextSize::Body, theme::kTextDisabled);
-    hint.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
-    hint.alignment = TextAnchor::MiddleLeft;
-    input.textComponent = &typed;
-    input.placeholder = &hint;
+    input.textComponent->bestFit = false;
     auto random = theme::SecondaryButton(engine, c, "RenameRandomButton", "随机", {280, 120});
     Place(*random.object, {0.5f, 0.5f}, {370, -40}, {280, 120});
 
@@ -99,15 +87,7 @@ GameObject& BuildRenameDialog(Engine& engine, GameObject& root, TeamDetails*& de
     details.onOkButton = cancel.object;  // a stored name closes the dialog as the cancel does
     details.teamNameText = &offered;
     details.shownName = &shown;
-    details.inputField = &input;
-    Button* confirm = ok.button;
-    input.onValueChanged.AddListener([&details, confirm](const std::string& t) {
-        details.OnTyping(t);
-        confirm->interactable = !TeamName::Clean(t).empty();
-    });
-    input.onEndEdit.AddListener([&details](const std::string& t) { details.SetTeamName(t); });
-    theme::BindClick(*random.button, [&details] { details.OnRandomNamesClick(); }, false);
-    theme::BindClick(*ok.button, [&details] { details.OnOkButtonClick(); });
+    details.Connect(input, *ok.button, *random.button);
     detailsOut = &details;
     return dialog;
 }

@@ -45,22 +45,10 @@ void BuildNameTeamScene(Engine& engine) {
     Place(shown.gameObject(), {0.5f, 0.5f}, {50, 6}, {740, 110});
 
     // The field to type a name, and the button for another suggestion.
-    GameObject& field = CreateUiObject(engine, "NameInput", &c);
-    Place(field, {0.5f, 0.5f}, {-150, -20}, {760, 120});
-    Image& fieldBg = field.AddComponent<Image>();
-    fieldBg.color = Color{0.02f, 0.05f, 0.12f, 0.9f};
-    theme::Rounded(fieldBg, theme::kButtonRadius, theme::kSecondary, 3);
-    InputField& input = field.AddComponent<InputField>();
+    InputField& input = theme::TextField(engine, c, "NameInput", "点击输入队名");
+    Place(input.gameObject(), {0.5f, 0.5f}, {-150, -20}, {760, 120});
     input.characterLimit = static_cast<int>(TeamName::kMaxCharacters);
-    Text& typed = theme::Label(engine, field, "Text", "", TextSize::Heading);
-    typed.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
-    typed.alignment = TextAnchor::MiddleLeft;
-    typed.bestFit = false;
-    Text& hint = theme::Label(engine, field, "Placeholder", "点击输入队名", TextSize::Body, theme::kTextDisabled);
-    hint.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
-    hint.alignment = TextAnchor::MiddleLeft;
-    input.textComponent = &typed;
-    input.placeholder = &hint;
+    input.textComponent->bestFit = false;
 
     auto random = theme::SecondaryButton(engine, c, "RandomNameButton", "随机", {300, 120});
     Place(*random.object, {0.5f, 0.5f}, {390, -20}, {300, 120});
@@ -91,16 +79,8 @@ void BuildNameTeamScene(Engine& engine) {
     details.onOkButton = &changerObj;
     details.teamNameText = &offered;
     details.shownName = &shown;
-    details.inputField = &input;
-    Button* confirm = ok.button;
-    input.onValueChanged.AddListener([&details, confirm](const std::string& t) {
-        details.OnTyping(t);
-        // Nothing to store: the confirm waits for a name.
-        confirm->interactable = !TeamName::Clean(t).empty();
-    });
-    input.onEndEdit.AddListener([&details](const std::string& t) { details.SetTeamName(t); });
-    theme::BindClick(*random.button, [&details] { details.OnRandomNamesClick(); }, false);
-    theme::BindClick(*ok.button, [&details] { details.OnOkButtonClick(); });
+    // Nothing to store until there is a name: the confirm waits for one.
+    details.Connect(input, *ok.button, *random.button);
 }
 
 }  // namespace corvana

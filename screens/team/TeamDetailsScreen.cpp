@@ -60,23 +60,9 @@ void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) {
     Text& shown = Label(engine, banner, "ShownName", "", TextSize::Title, kGold, true);
     Place(shown.gameObject(), {0.5f, 0.5f}, {50, 0}, {760, 100});
 
-    GameObject& field = CreateUiObject(engine, "NameInput", &c);
-    Place(field, {0.5f, 0.5f}, {-160, -60}, {680, 120});
-    Image& fieldBg = field.AddComponent<Image>();
-    fieldBg.color = Color{0.02f, 0.05f, 0.12f, 0.9f};
-    fieldBg.cornerRadius = kButtonRadius;
-    fieldBg.outlineColor = kSecondary;
-    fieldBg.outlineWidth = 3;
-    InputField& input = field.AddComponent<InputField>();
+    InputField& input = TextField(engine, c, "NameInput", "点击输入新队名");
+    Place(input.gameObject(), {0.5f, 0.5f}, {-160, -60}, {680, 120});
     input.characterLimit = static_cast<int>(TeamName::kMaxCharacters);
-    Text& typed = Label(engine, field, "Text", "", TextSize::Heading);
-    typed.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
-    typed.alignment = TextAnchor::MiddleLeft;
-    Text& hint = Label(engine, field, "Placeholder", "点击输入新队名", TextSize::Body, kTextDisabled);
-    hint.GetComponent<RectTransform>()->Stretch(32, 8, 32, 8);
-    hint.alignment = TextAnchor::MiddleLeft;
-    input.textComponent = &typed;
-    input.placeholder = &hint;
 
     ThemedButton random = SecondaryButton(engine, c, "RandomNameButton", "随机", {280, 120});
     Place(*random.object, {0.5f, 0.5f}, {360, -60}, {280, 120});
@@ -96,15 +82,7 @@ void BuildTeamDetailsScreen(Engine& engine, GameObject& panel) {
     details.teamNameText = &offered;
     details.SetTeamNameText = &saved;
     details.shownName = &shown;
-    details.inputField = &input;
-    Button* confirm = ok.button;
-    input.onValueChanged.AddListener([&details, confirm](const std::string& t) {
-        details.OnTyping(t);
-        confirm->interactable = !TeamName::Clean(t).empty();
-    });
-    input.onEndEdit.AddListener([&details](const std::string& t) { details.SetTeamName(t); });
-    BindClick(*random.button, [&details] { details.OnRandomNamesClick(); }, false);
-    BindClick(*ok.button, [&details] { details.OnOkButtonClick(); });
+    details.Connect(input, *ok.button, *random.button);
 }
 
 }  // namespace corvana
