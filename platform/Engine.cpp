@@ -43,7 +43,9 @@ Engine::~Engine() {
     // Tear the scene down with its handlers so components release devices.
     for (auto* root : RootObjects()) MarkDestroy(*root);
     FlushDestroyed();
-    routines_.clear();
+    std::vector<uint64_t> left;
+    for (auto& [id, e] : routines_) left.push_back(id);
+    EraseRoutinesInOrder(std::move(left));
     prefs_->Flush();
     physics_.reset();
     video_.reset();
@@ -181,19 +183,28 @@ void Engine::RunFixedStep() {
     fixedTime_ += kFixedStep;
     RunPendingStarts();
     RunHandlers(fixedUpdaters_, Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-    // Routines waiting for a fixed step, in the order they were scheduled.
-    std::vector<RoutineEntry*> due;
-    for (auto& [id, e] : routines_)
-        if (!e->stopped && !e->running && e->wait.kind == RoutineWait::Kind::FixedStep &&
-            e->fixedStepScheduled < fixedStepCount_)
-            due.push_back(e.get());
-    std::sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->seq < b->seq; });
-    std::vector<uint64_t> ids;
-    for (auto* e : due) ids.push_back(e->id);
-    for (uint64_t id : ids) {
+    // Routines waiting for a fixed step, in the order they were scheduled;
+    // those scheduled during this step (by a fixed handler) wait for the next.
+    std::vector<Waiting> waiting;
+    waiting.swap(fixedWaits_);
+    std::vector<uint64_t> due;
+    size_t kept = 0;
+    for (const Waiting& w : waiting) {
+        RoutineEntry* e = Waiter(w);
+        if (!e) continue;
+        if (e->fixedStepScheduled < fixedStepCount_)
+            due.push_back(w.id);
+        else
+            waiting[kept++] = w;
+    }
+    waiting.resize(kept);
+    for (uint64_t id : due) {
         auto it = routines_.find(id);
         if (it != routines_.end() && !it->second->stopped) ResumeRoutine(*it->second);
     }
+    // The ones still waiting were scheduled before those the pass scheduled.
+    waiting.insert(waiting.end(), fixedWaits_.begin(), fixedWaits_.end());
+    fixedWaits_.swap(waiting);
     physics_->Step(kFixedStep);
     inFixedStep_ = false;
 }
@@ -468,6 +479,7 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
     e.routine = std::move(routine);
     routines_[e.id] = std::move(entry);
     ++owner.routineCount_;
+    routinesByOwner_[owner.id_].push_back(e.id);
     uint64_t id = e.id;
     ResumeRoutine(e);  // the first segment runs inside the caller
     return RoutineId{id};
@@ -498,6 +510,46 @@ void Engine::Schedule(RoutineEntry& e) {
         case RoutineWait::Kind::RealSeconds: e.deadline = realTime_ + e.wait.seconds; break;
         default: e.deadline = 0; break;
     }
+    const Waiting w{e.id, e.seq, e.deadline};
+    switch (e.wait.kind) {
+        case RoutineWait::Kind::FixedStep: fixedWaits_.push_back(w); break;
+        case RoutineWait::Kind::NextFrame:
+        case RoutineWait::Kind::Until: frameWaits_.push_back(w); break;
+        case RoutineWait::Kind::ScaledSeconds: PushTimed(scaledWaits_, w); break;
+        case RoutineWait::Kind::RealSeconds: PushTimed(realWaits_, w); break;
+        default: break;  // waits for nothing: never resumed, as before
+    }
+}
+
+Engine::RoutineEntry* Engine::Waiter(const Waiting& w) const {
+    auto it = routines_.find(w.id);
+    if (it == routines_.end()) return nullptr;
+    RoutineEntry* e = it->second.get();
+    return e->seq == w.seq && !e->stopped && !e->running ? e : nullptr;
+}
+
+void Engine::PushTimed(std::vector<Waiting>& heap, Waiting w) {
+    // Stopped routines leave their entries behind until the deadline; a heap
+    // grown well past the live routines is swept.
+    if (heap.size() > 2 * routines_.size() + 64) {
+        std::erase_if(heap, [this](const Waiting& x) { return Waiter(x) == nullptr; });
+        std::make_heap(heap.begin(), heap.end(), LaterDeadline);
+    }
+    heap.push_back(w);
+    std::push_heap(heap.begin(), heap.end(), LaterDeadline);
+}
+
+void Engine::EraseRoutinesInOrder(std::vector<uint64_t> ids) {
+    // In start order, so routines' locals go in a fixed order.
+    std::sort(ids.begin(), ids.end());
+    for (uint64_t id : ids) {
+        auto it = routines_.find(id);
+        if (it == routines_.end()) continue;
+        if (it->second->running)
+            it->second->stopped = true;  // destroyed once its segment returns
+        else
+            EraseRoutine(it);
+    }
 }
 
 void Engine::StopRoutine(RoutineId id) {
@@ -513,24 +565,18 @@ Engine::RoutineMap::iterator Engine::EraseRoutine(RoutineMap::iterator it) {
     const RoutineEntry& e = *it->second;
     // A destroyed owner may be gone already; its count went with it.
     if (IsAlive(e.ownerId)) --e.owner->routineCount_;
+    if (auto own = routinesByOwner_.find(e.ownerId); own != routinesByOwner_.end()) {
+        std::erase(own->second, e.id);
+        if (own->second.empty()) routinesByOwner_.erase(own);
+    }
     return routines_.erase(it);
 }
 
 void Engine::StopRoutines(const Component& owner) {
     // Most components never start a routine: no need to look through them all.
     if (owner.routineCount_ == 0) return;
-    for (auto it = routines_.begin(); it != routines_.end();) {
-        if (it->second->owner == &owner && it->second->ownerId == owner.id_) {
-            if (it->second->running) {
-                it->second->stopped = true;
-                ++it;
-            } else {
-                it = EraseRoutine(it);
-            }
-        } else {
-            ++it;
-        }
-    }
+    auto own = routinesByOwner_.find(owner.id_);
+    if (own != routinesByOwner_.end()) EraseRoutinesInOrder(own->second);
 }
 
 bool Engine::RoutineRunning(RoutineId id) const {
@@ -545,22 +591,41 @@ void Engine::RunRoutines() {
         uint64_t id;
     };
     std::vector<Due> due;
-    for (auto& [id, e] : routines_) {
-        if (e->stopped || e->running || e->frameScheduled >= frameCount_) continue;
-        switch (e->wait.kind) {
-            case RoutineWait::Kind::NextFrame: due.push_back({0, e->seq, id}); break;
-            case RoutineWait::Kind::ScaledSeconds:
-                if (time_ + kEpsilon >= e->deadline) due.push_back({e->deadline - time_, e->seq, id});
-                break;
-            case RoutineWait::Kind::RealSeconds:
-                if (realTime_ + kEpsilon >= e->deadline) due.push_back({e->deadline - realTime_, e->seq, id});
-                break;
-            case RoutineWait::Kind::Until:
-                if (!e->wait.until || e->wait.until()) due.push_back({0, e->seq, id});
-                break;
-            default: break;
-        }
+    // Next-frame and until waits are looked at every frame; those scheduled
+    // this frame wait for the next.
+    std::vector<Waiting> waiting;
+    waiting.swap(frameWaits_);
+    size_t kept = 0;
+    for (const Waiting& w : waiting) {
+        RoutineEntry* e = Waiter(w);
+        if (!e) continue;
+        if (e->frameScheduled < frameCount_ &&
+            (e->wait.kind == RoutineWait::Kind::NextFrame || !e->wait.until || e->wait.until()))
+            due.push_back({0, e->seq, w.id});
+        else
+            waiting[kept++] = w;
     }
+    waiting.resize(kept);
+    waiting.insert(waiting.end(), frameWaits_.begin(), frameWaits_.end());
+    frameWaits_.swap(waiting);
+    // Timed waits: only those past their deadline come off the heap.
+    auto takeTimed = [&](std::vector<Waiting>& heap, double now) {
+        std::vector<Waiting> notYet;
+        while (!heap.empty() && now + kEpsilon >= heap.front().deadline) {
+            std::pop_heap(heap.begin(), heap.end(), LaterDeadline);
+            const Waiting w = heap.back();
+            heap.pop_back();
+            RoutineEntry* e = Waiter(w);
+            if (!e) continue;
+            if (e->frameScheduled < frameCount_)
+                due.push_back({e->deadline - now, e->seq, w.id});
+            else
+                notYet.push_back(w);
+        }
+        for (const Waiting& w : notYet) PushTimed(heap, w);
+    };
+    takeTimed(scaledWaits_, time_);
+    takeTimed(realWaits_, realTime_);
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         if (a.overdue != b.overdue) return a.overdue < b.overdue;
         return a.seq < b.seq;

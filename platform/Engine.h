@@ -208,7 +208,14 @@ private:
         bool running = false;
         bool stopped = false;
     };
-    using RoutineMap = std::map<uint64_t, std::unique_ptr<RoutineEntry>>;
+    using RoutineMap = std::unordered_map<uint64_t, std::unique_ptr<RoutineEntry>>;
+    // One scheduling of a routine, as its wait list holds it: stale once the
+    // routine is gone or scheduled again (its seq moved on).
+    struct Waiting {
+        uint64_t id;
+        uint64_t seq;
+        double deadline;
+    };
     struct Invocation {
         uint64_t ownerId;
         Component* owner;
@@ -234,6 +241,12 @@ private:
 
     void ResumeRoutine(RoutineEntry& e);
     RoutineMap::iterator EraseRoutine(RoutineMap::iterator it);
+    RoutineEntry* Waiter(const Waiting& w) const;
+    void EraseRoutinesInOrder(std::vector<uint64_t> ids);
+    void PushTimed(std::vector<Waiting>& heap, Waiting w);
+    static bool LaterDeadline(const Waiting& a, const Waiting& b) {
+        return a.deadline != b.deadline ? a.deadline > b.deadline : a.seq > b.seq;
+    }
     void Schedule(RoutineEntry& e);
     void RunFixedStep();
     void RunPendingStarts();
@@ -276,6 +289,13 @@ private:
     uint64_t lastId_ = 0;
 
     RoutineMap routines_;
+    // Routines by what they wait for, so a pass looks only at those that may
+    // be due: fixed-step and per-frame waits in scheduling order, timed waits
+    // as min-heaps on their deadline.
+    std::vector<Waiting> fixedWaits_, frameWaits_, scaledWaits_, realWaits_;
+    // Routine ids by their owner's id, so stopping one owner's routines does
+    // not look through everyone's.
+    std::unordered_map<uint64_t, std::vector<uint64_t>> routinesByOwner_;
     std::vector<Invocation> invocations_;
     std::vector<Posted> posted_;
     uint64_t seq_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -223,6 +224,75 @@ TEST(EngineRoutines, OneFrameWaitsAndStops) {
     EXPECT_FALSE(engine.RoutineRunning(id));
     engine.Frame(kFrame);
     EXPECT_EQ(w.steps.back(), "x:begin");
+}
+
+// Starts routines from its handlers, to see which pass first resumes them.
+struct Starter : Component {
+    std::vector<std::string>* out;
+    bool fromFixed = false, fromUpdate = false;
+    explicit Starter(std::vector<std::string>* o) : out(o) {}
+    Routine Step(std::string tag) {
+        co_await NextFixedStep();
+        out->push_back(tag + ":step" + std::to_string(Engine::Current().fixedStepCount()));
+    }
+    Routine Soon(std::string tag) {
+        co_await WaitForSeconds(0);
+        out->push_back(tag + ":frame" + std::to_string(Time::frameCount()));
+    }
+    Routine When(bool* flag) {
+        co_await WaitUntil([flag] { return *flag; });
+        out->push_back("until:frame" + std::to_string(Time::frameCount()));
+    }
+    void FixedUpdate() override {
+        if (std::exchange(fromFixed, false)) StartRoutine(Step("fixed"));
+    }
+    void Update() override {
+        if (std::exchange(fromUpdate, false)) StartRoutine(Soon("update"));
+    }
+};
+
+TEST(EngineRoutines, AWaitStartedInAPassIsFirstDueInTheNextOne) {
+    std::vector<std::string> out;
+    Engine engine;
+    auto& s = engine.CreateObject("s").AddComponent<Starter>(&out);
+    engine.Frame(kFrame);  // started
+    s.fromFixed = s.fromUpdate = true;
+    engine.Frame(kFrame);  // step 2 and frame 2 start them
+    engine.Frame(kFrame);
+    EXPECT_EQ(out, (std::vector<std::string>{"fixed:step3", "update:frame3"}));
+
+    // A stopped and restarted wait resumes once, on the restart's schedule.
+    out.clear();
+    bool flag = false;
+    auto first = s.StartRoutine(s.When(&flag));
+    s.StopRoutine(first);
+    s.StartRoutine(s.When(&flag));
+    engine.Frame(kFrame);
+    flag = true;
+    engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    EXPECT_EQ(out, (std::vector<std::string>{"until:frame5"}));
+}
+
+TEST(EngineRoutines, ManyOwnersStopTheirOwnRoutinesOnly) {
+    Engine engine;
+    std::vector<GameObject*> objects;
+    std::vector<Waiter*> waiters;
+    for (int i = 0; i < 200; ++i) {
+        objects.push_back(&engine.CreateObject("w"));
+        waiters.push_back(&objects.back()->AddComponent<Waiter>());
+        waiters.back()->StartRoutine(waiters.back()->Timed(0.05f, "t"));
+        waiters.back()->StartRoutine(waiters.back()->Frames());
+    }
+    for (int i = 0; i < 200; i += 2) objects[static_cast<size_t>(i)]->SetActive(false);
+    for (int i = 0; i < 5; ++i) engine.Frame(kFrame);
+    for (int i = 0; i < 200; ++i) {
+        const auto& steps = waiters[static_cast<size_t>(i)]->steps;
+        if (i % 2 == 0)
+            EXPECT_EQ(steps, (std::vector<std::string>{"t:begin"})) << i;
+        else
+            EXPECT_EQ(steps, (std::vector<std::string>{"t:begin", "frame:1", "frame:2", "t:3", "frame:3"})) << i;
+    }
 }
 
 struct SelfDestroyer : Component {
