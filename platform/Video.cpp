@@ -31,7 +31,10 @@ SDL_Color ToSdl(Color c) {
 // on first use and again when their version changes.
 class SdlTarget : public PaintTarget {
 public:
-    SdlTarget(SDL_Renderer* r, Vec2 logical) : renderer_(r), logical_(logical) {}
+    SdlTarget(SDL_Renderer* r, Vec2 logical) : renderer_(r), logical_(logical) {
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     ~SdlTarget() override { Release(); }
 
     Vec2 size() const override { return logical_; }
@@ -39,6 +42,7 @@ public:
     void Triangles(const std::vector<Vertex>& vertices, const Texture* texture) override {
         SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
         if (texture && !tex) return;
+        if (tex && software_ && CopyUpright(vertices, *texture, tex)) return;
         verts_.resize(vertices.size());
         bool opaque = true;
         for (size_t i = 0; i < vertices.size(); ++i) {
@@ -74,7 +78,8 @@ public:
         SDL_RenderSetClipRect(renderer_, &r);
     }
 
-    /// Frees the uploads of textures nobody holds any more.
+    /// Frees the uploads of textures nobody holds any more, and the scaled
+    /// copies of pictures gone or changed since.
     void Sweep() {
         for (auto it = cache_.begin(); it != cache_.end();) {
             if (it->second.owner.expired()) {
@@ -84,11 +89,22 @@ public:
                 ++it;
             }
         }
+        for (auto it = scaled_.begin(); it != scaled_.end();) {
+            auto owner = it->second.owner.lock();
+            if (!owner || owner->version() != it->first.version) {
+                it = DropScaled(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     void Release() {
         for (auto& [id, e] : cache_) SDL_DestroyTexture(e.texture);
         cache_.clear();
+        for (auto& [key, e] : scaled_) SDL_DestroyTexture(e.texture);
+        scaled_.clear();
+        scaledBytes_ = 0;
         if (kept_) SDL_DestroyTexture(kept_);
         kept_ = nullptr;
     }
@@ -167,6 +183,172 @@ public:
     }
 
 private:
+    // A picture drawn upright as one quad (what DrawTexture makes, mirrored or
+    // not) is blitted: the software renderer samples a textured triangle pixel
+    // by pixel with two divisions each, and scales a blit through scratch
+    // pictures, while a blit at the picture's own size is a plain blend. So
+    // the blit lands on whole output pixels, from a copy made once at the
+    // drawn size (and mirroring) when the picture's own differs. False when
+    // the quad is not such a picture.
+    bool CopyUpright(const std::vector<Vertex>& v, const Texture& t, SDL_Texture* tex) {
+        if (v.size() != 6) return false;
+        const Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+        for (const Vertex& q : v)
+            if (!(q.color == bl.color)) return false;
+        if (!(v[3].position == bl.position) || !(v[4].position == tr.position) || !(v[3].uv == bl.uv) ||
+            !(v[4].uv == tr.uv))
+            return false;
+        if (bl.position.y != br.position.y || tl.position.y != tr.position.y || bl.position.x != tl.position.x ||
+            br.position.x != tr.position.x || bl.uv.x != tl.uv.x || br.uv.x != tr.uv.x || bl.uv.y != br.uv.y ||
+            tl.uv.y != tr.uv.y)
+            return false;
+        // A mirroring transform swaps the corners; the copy is mirrored instead.
+        float x0 = bl.position.x, x1 = br.position.x, y0 = bl.position.y, y1 = tl.position.y;
+        float u0 = bl.uv.x, u1 = br.uv.x, vTop = tl.uv.y, vBottom = bl.uv.y;  // v runs from the top
+        if (x1 < x0) {
+            std::swap(x0, x1);
+            std::swap(u0, u1);
+        }
+        if (y1 < y0) {
+            std::swap(y0, y1);
+            std::swap(vTop, vBottom);
+        }
+        const bool flipX = u1 < u0, flipY = vBottom < vTop;
+        if (flipX) std::swap(u0, u1);
+        if (flipY) std::swap(vTop, vBottom);
+        // The region in whole texture pixels, as sprites give it.
+        const float fx = u0 * float(t.width()), fy = vTop * float(t.height());
+        const float fw = (u1 - u0) * float(t.width()), fh = (vBottom - vTop) * float(t.height());
+        const SDL_Rect src{int(std::lround(fx)), int(std::lround(fy)), int(std::lround(fw)), int(std::lround(fh))};
+        constexpr float kTexel = 1e-3f;
+        if (src.w <= 0 || src.h <= 0 || std::fabs(float(src.x) - fx) > kTexel || std::fabs(float(src.y) - fy) > kTexel ||
+            std::fabs(float(src.w) - fw) > kTexel || std::fabs(float(src.h) - fh) > kTexel)
+            return false;
+        // Output pixels (from the letterbox's corner, rows from the top).
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        if (!(sx > 0) || !(sy > 0)) return false;
+        const int left = int(std::lround(x0 * sx)), right = int(std::lround(x1 * sx));
+        const int top = int(std::lround((logical_.y - y1) * sy)), bottom = int(std::lround((logical_.y - y0) * sy));
+        const int w = right - left, h = bottom - top;
+        if (w <= 0 || h <= 0) return true;  // narrower than a pixel: the rasteriser draws nothing either
+        SDL_Texture* from = tex;
+        SDL_Rect region = src;
+        if (w != src.w || h != src.h || flipX || flipY) {
+            from = ScaledCopy(t, src, w, h, flipX, flipY);
+            if (!from) return false;
+            region = {0, 0, w, h};
+        }
+        // SDL takes the integer part of each scaled coordinate: a quarter
+        // pixel inside lands on the pixel meant, whichever side of zero.
+        auto logical = [](int px, float scale) { return (float(px) + (px < 0 ? -0.25f : 0.25f)) / scale; };
+        const SDL_FRect dst{logical(left, sx), logical(top, sy), (float(w) + 0.25f) / sx, (float(h) + 0.25f) / sy};
+        const SDL_Color c = ToSdl(bl.color);
+        SDL_SetTextureColorMod(from, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(from, c.a);
+        const bool ok = SDL_RenderCopyF(renderer_, from, &region, &dst) == 0;
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
+        return ok;
+    }
+
+    struct ScaledKey {
+        uint64_t id;
+        uint32_t version;
+        int x, y, w, h;  // the region
+        int outW, outH;
+        bool flipX, flipY;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const {
+            size_t h = std::hash<uint64_t>()(k.id);
+            for (int part : {int(k.version), k.x, k.y, k.w, k.h, k.outW, k.outH, int(k.flipX) * 2 + int(k.flipY)})
+                h = h * 1000003u ^ std::hash<int>()(part);
+            return h;
+        }
+    };
+    struct Scaled {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    using ScaledMap = std::unordered_map<ScaledKey, Scaled, ScaledKeyHash>;
+    // Enough for every picture on a screen at its drawn size; past it the
+    // longest unused go.
+    static constexpr size_t kMaxScaled = 512;
+    static constexpr size_t kMaxScaledBytes = size_t(64) << 20;
+
+    ScaledMap::iterator DropScaled(ScaledMap::iterator it) {
+        SDL_DestroyTexture(it->second.texture);
+        scaledBytes_ -= it->second.bytes;
+        return scaled_.erase(it);
+    }
+
+    // The region of t scaled (smoothly, or to the nearest texel for a sharp
+    // picture) to w x h and mirrored as asked.
+    SDL_Texture* ScaledCopy(const Texture& t, const SDL_Rect& region, int w, int h, bool flipX, bool flipY) {
+        const ScaledKey key{t.id(), t.version(), region.x, region.y, region.w, region.h, w, h, flipX, flipY};
+        ++useClock_;
+        if (auto it = scaled_.find(key); it != scaled_.end()) {
+            it->second.lastUse = useClock_;
+            return it->second.texture;
+        }
+        const size_t bytes = size_t(w) * size_t(h) * 4;
+        if (bytes > kMaxScaledBytes) return nullptr;
+        while (!scaled_.empty() && (scaled_.size() >= kMaxScaled || scaledBytes_ + bytes > kMaxScaledBytes)) {
+            auto oldest = scaled_.begin();
+            for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+                if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+            DropScaled(oldest);
+        }
+        const PixelBuffer& px = t.pixels();
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(px.pixels.data()), px.width,
+                                                               px.height, 32, px.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Texture* tex = nullptr;
+        if (from && to) {
+            SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);  // copied as it is, alpha and all
+            SDL_Rect r = region;
+            const int rc = region.w == w && region.h == h ? SDL_BlitSurface(from, &r, to, nullptr)
+                           : t.smooth()                   ? SDL_SoftStretchLinear(from, &r, to, nullptr)
+                                                          : SDL_SoftStretch(from, &r, to, nullptr);
+            if (rc == 0) {
+                Mirror(*to, flipX, flipY);
+                tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+                if (tex) {
+                    SDL_UpdateTexture(tex, nullptr, to->pixels, to->pitch);
+                    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+                }
+            }
+        }
+        if (!tex && !scaledWarned_) {
+            scaledWarned_ = true;  // once: the quad is drawn as triangles instead
+            Log::Write("Video: scaled copy of a ", region.w, "x", region.h, " picture failed: ", SDL_GetError());
+        }
+        if (to) SDL_FreeSurface(to);
+        if (from) SDL_FreeSurface(from);
+        if (!tex) return nullptr;
+        scaled_.emplace(key, Scaled{t.weak_from_this(), tex, bytes, useClock_});
+        scaledBytes_ += bytes;
+        return tex;
+    }
+
+    static void Mirror(SDL_Surface& s, bool flipX, bool flipY) {
+        auto* rows = static_cast<uint8_t*>(s.pixels);
+        if (flipX)
+            for (int y = 0; y < s.h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(rows + size_t(y) * size_t(s.pitch));
+                std::reverse(row, row + s.w);
+            }
+        if (flipY)
+            for (int y = 0; y < s.h / 2; ++y)
+                std::swap_ranges(rows + size_t(y) * size_t(s.pitch), rows + size_t(y) * size_t(s.pitch) + size_t(s.w) * 4,
+                                 rows + size_t(s.h - 1 - y) * size_t(s.pitch));
+    }
+
     struct Entry {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
@@ -209,7 +391,12 @@ private:
 
     SDL_Renderer* renderer_;
     Vec2 logical_;
+    bool software_ = false;
     std::unordered_map<uint64_t, Entry> cache_;
+    ScaledMap scaled_;
+    size_t scaledBytes_ = 0;
+    uint64_t useClock_ = 0;
+    bool scaledWarned_ = false;
     std::vector<SDL_Vertex> verts_;
     bool warned_ = false;
     SDL_BlendMode blendMode_ = SDL_BLENDMODE_BLEND;  // as set up
