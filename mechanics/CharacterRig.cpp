@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "platform/Animator.h"
@@ -42,19 +43,27 @@ CharacterPose CharacterPose::Lerp(const CharacterPose& a, const CharacterPose& b
     return p;
 }
 
-PoseInputs PoseInputs::From(const Animator& a) {
+PoseInputs PoseInputs::From(Animator& a, Slots& slots) {
+    static constexpr const char* kNames[] = {"Ground",      "HasBall",     "WindingUp",    "WindingUpFirstDribble",
+                                             "StepBack",    "Springing",   "ShootingBall", "IsDefending",
+                                             "GameOver",    "Speed",       "vSpeed"};
+    static_assert(std::size(kNames) == std::size(Slots{}.at));
+    if (slots.animatorId != a.Id()) {
+        for (size_t i = 0; i < std::size(kNames); ++i) slots.at[i] = a.Slot(kNames[i]);
+        slots.animatorId = a.Id();
+    }
     PoseInputs in;
-    in.ground = a.GetBool("Ground");
-    in.hasBall = a.GetBool("HasBall");
-    in.windingUp = a.GetBool("WindingUp");
-    in.windingUpFirstDribble = a.GetBool("WindingUpFirstDribble");
-    in.stepBack = a.GetBool("StepBack");
-    in.springing = a.GetBool("Springing");
-    in.shootingBall = a.GetBool("ShootingBall");
-    in.isDefending = a.GetBool("IsDefending");
-    in.gameOver = a.GetBool("GameOver");
-    in.speed = a.GetFloat("Speed");
-    in.vSpeed = a.GetFloat("vSpeed");
+    in.ground = a.GetBoolAt(slots.at[0]);
+    in.hasBall = a.GetBoolAt(slots.at[1]);
+    in.windingUp = a.GetBoolAt(slots.at[2]);
+    in.windingUpFirstDribble = a.GetBoolAt(slots.at[3]);
+    in.stepBack = a.GetBoolAt(slots.at[4]);
+    in.springing = a.GetBoolAt(slots.at[5]);
+    in.shootingBall = a.GetBoolAt(slots.at[6]);
+    in.isDefending = a.GetBoolAt(slots.at[7]);
+    in.gameOver = a.GetBoolAt(slots.at[8]);
+    in.speed = a.GetFloatAt(slots.at[9]);
+    in.vSpeed = a.GetFloatAt(slots.at[10]);
     return in;
 }
 
@@ -140,7 +149,7 @@ CharacterRig::CharacterRig() {
 
 void CharacterRig::Update() {
     const float dt = Time::deltaTime();
-    const PoseInputs in = anim ? PoseInputs::From(*anim) : PoseInputs{};
+    const PoseInputs in = anim ? PoseInputs::From(*anim, slots_) : PoseInputs{};
     cycle_ = std::fmod(cycle_ + dt * (0.6f + std::fabs(in.speed) * 0.28f), 1.f);
     pose_ = CharacterPose::Lerp(pose_, PoseFor(in, cycle_), 1 - std::exp(-dt * 18));
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/Renderer.h"
 #include "platform/Vec2.h"
 #include "team/LookLayer.h"
@@ -36,7 +39,12 @@ struct PoseInputs {
     bool springing = false, shootingBall = false, isDefending = false, gameOver = false;
     float speed = 0, vSpeed = 0;
 
-    static PoseInputs From(const Animator& anim);
+    /// The animator's slots for these inputs, found on the first read.
+    struct Slots {
+        uint64_t animatorId = 0;
+        size_t at[11] = {};
+    };
+    static PoseInputs From(Animator& anim, Slots& slots);
 };
 
 /// The target pose for these inputs at this point of the stride cycle (0..1).
@@ -80,6 +88,7 @@ public:
 private:
     CharacterPose pose_;
     float cycle_ = 0;
+    PoseInputs::Slots slots_;
 };
 
 /// Puts the dressing components on a rig's object: a body dresser over its

@@ -1,6 +1,7 @@
 #include "mechanics/HoopVisual.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "mechanics/CourtLayout.h"
 #include "mechanics/Hoop.h"
@@ -71,10 +72,17 @@ void HoopFrontRenderer::Update() {
     float dt = Time::deltaTime();
     swayTime += dt;
     starsTime += dt;
+    auto slots = [](Animator& a, uint64_t& of, auto& at, const auto& names) {
+        if (of == a.Id()) return;
+        for (size_t i = 0; i < std::size(names); ++i) at[i] = a.Slot(names[i]);
+        of = a.Id();
+    };
     if (net && net->anim) {
-        if (net->anim->ConsumeTrigger("SwishMiddle")) swayTime = 0, swayStrength = 1;
-        if (net->anim->ConsumeTrigger("SwishBack")) swayTime = 0, swayStrength = 1.3f;
-        if (net->anim->ConsumeTrigger("Shake")) swayTime = 0, swayStrength = 0.5f;
+        static constexpr const char* kSways[] = {"SwishMiddle", "SwishBack", "Shake"};
+        static constexpr float kStrength[] = {1, 1.3f, 0.5f};
+        slots(*net->anim, netSlotsOf_, netSlots_, kSways);
+        for (size_t i = 0; i < std::size(kSways); ++i)
+            if (net->anim->ConsumeTriggerAt(netSlots_[i])) swayTime = 0, swayStrength = kStrength[i];
     }
     if (stars) {
         struct Burst { const char* trigger; Color color; int count; };
@@ -83,12 +91,15 @@ void HoopFrontRenderer::Update() {
             {"ScoreDunk", Color::RGB(255, 140, 60), 12},  {"Score2Enemy", Color::RGB(200, 210, 230), 6},
             {"Score3Enemy", Color::RGB(200, 210, 230), 9},
         };
-        for (const Burst& b : kBursts)
-            if (stars->ConsumeTrigger(b.trigger)) {
+        static constexpr const char* kNames[] = {kBursts[0].trigger, kBursts[1].trigger, kBursts[2].trigger,
+                                                 kBursts[3].trigger, kBursts[4].trigger};
+        slots(*stars, starSlotsOf_, starSlots_, kNames);
+        for (size_t i = 0; i < std::size(kBursts); ++i)
+            if (stars->ConsumeTriggerAt(starSlots_[i])) {
                 starsTime = 0;
-                starsColor = b.color;
-                starsCount = b.count;
-                lastStars = b.trigger;
+                starsColor = kBursts[i].color;
+                starsCount = kBursts[i].count;
+                lastStars = kBursts[i].trigger;
             }
     }
 }

@@ -62,6 +62,11 @@ public:
 
     void Update() override;
     void Draw(Painter& painter, const Camera& camera) override;
+
+private:
+    // The triggers' slots, found once per animator.
+    uint64_t netSlotsOf_ = 0, starSlotsOf_ = 0;
+    size_t netSlots_[3] = {}, starSlots_[5] = {};
 };
 
 }  // namespace corvana

@@ -78,7 +78,32 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     p->value = 0;
     return set;
 }
-bool Animator::HasParameter(std::string_view name) const { return Find(name) != nullptr; }
+bool Animator::HasParameter(std::string_view name) const {
+    const Param* p = Find(name);
+    return p && p->type != Type::Unset;
+}
+
+size_t Animator::Slot(std::string_view name) {
+    for (size_t i = 0; i < params_.size(); ++i)
+        if (params_[i].first == name) return i;
+    params_.emplace_back(std::string(name), Param{Type::Unset, 0});
+    return params_.size() - 1;
+}
+bool Animator::GetBoolAt(size_t slot) const {
+    const Param& p = params_[slot].second;
+    return p.type == Type::Bool && p.value != 0;
+}
+float Animator::GetFloatAt(size_t slot) const {
+    const Param& p = params_[slot].second;
+    return p.type == Type::Float ? p.value : 0.f;
+}
+bool Animator::ConsumeTriggerAt(size_t slot) {
+    Param& p = params_[slot].second;
+    if (p.type != Type::Trigger) return false;
+    bool set = p.value != 0;
+    p.value = 0;
+    return set;
+}
 
 void Animator::Play(const std::string& state) {
     std::string previous = state_;

@@ -44,6 +44,14 @@ public:
     bool ConsumeTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
 
+    /// Where a parameter lives, for readers that ask for the same names every
+    /// frame: look the slot up once, then read through it. A slot made for a
+    /// name never set reads as missing until a setter gives it a kind.
+    size_t Slot(std::string_view name);
+    bool GetBoolAt(size_t slot) const;
+    float GetFloatAt(size_t slot) const;
+    bool ConsumeTriggerAt(size_t slot);
+
     /// Multiplies the state clock (0 freezes the pose).
     float speed = 1;
 
@@ -62,7 +70,7 @@ public:
     void Update() override;
 
 private:
-    enum class Type { Bool, Float, Int, Trigger };
+    enum class Type { Bool, Float, Int, Trigger, Unset };
     struct Param {
         Type type = Type::Bool;
         float value = 0;

@@ -242,6 +242,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 void Engine::RegisterComponent(Component& c) {
     SetAlive(c.id_, true);
     componentOrder_.push_back(&c);
+    handlersInUse_ |= static_cast<uint16_t>(~c.lacks_);
     if (c.MayHandle(Component::kUpdate)) updaters_.push_back(&c);
     if (c.MayHandle(Component::kFixedUpdate)) fixedUpdaters_.push_back(&c);
     if (c.MayHandle(Component::kLateUpdate)) lateUpdaters_.push_back(&c);

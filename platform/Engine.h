@@ -152,6 +152,9 @@ public:
     /// Fixed steps run since the engine began.
     long fixedStepCount() const { return fixedStepCount_; }
     static constexpr float kFixedStep = 0.02f;
+    /// The Component::HandlerBits of every component registered so far, by
+    /// type (never cleared): event kinds outside it have no one to reach.
+    uint16_t handlersInUse() const { return handlersInUse_; }
     /// The most fixed steps one frame runs; the rest of a long frame is dropped.
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
@@ -312,6 +315,7 @@ private:
     long frameCount_ = 0;
     long fixedStepCount_ = 0;
     bool inFixedStep_ = false;
+    uint16_t handlersInUse_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
 };

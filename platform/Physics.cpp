@@ -122,9 +122,12 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         });
     }
     // Handlers on the collider's object, and on its body's object when that
-    // differs; components known to have no such handler are passed over.
+    // differs; components known to have no such handler are passed over, and
+    // kinds that no component type handles skip the walk.
     template <class F>
     void DispatchTo(Collider2D* self, Component::HandlerBit handler, F&& f) {
+        // No game component takes stay events: most steps end here.
+        if (!(Engine::Current().handlersInUse() & handler)) return;
         GameObject* objs[2] = {&self->gameObject(), nullptr};
         if (auto* rb = self->data()->holder; rb && &rb->gameObject() != objs[0]) objs[1] = &rb->gameObject();
         for (GameObject* o : objs) {
@@ -289,28 +292,46 @@ void PhysicsWorld::ResetLayers() { impl_->Reset(); }
 
 namespace {
 // Calls found(collider) for every collider whose shape overlaps the circle
-// and whose layer is in the mask, in the broad phase's order.
+// and whose layer is in the mask. Callers must not depend on the order.
+// A court holds a few dozen colliders: one pass over them, each box checked
+// before its shape, costs less than a walk down the broad-phase tree. Both
+// ways leave the verdict to the same shape test, so they find the same set.
 template <class F>
-void QueryCircle(b2World& world, Vec2 centre, float radius, int layerMask, F&& found) {
-    struct Query : b2QueryCallback {
-        b2CircleShape circle;
-        b2Transform at;
-        uint32_t mask;
-        F* found;
-        bool ReportFixture(b2Fixture* f) override {
-            auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-            if (!c || !((mask >> c->gameObject().layer()) & 1u)) return true;
-            if (b2TestOverlap(f->GetShape(), 0, &circle, 0, f->GetBody()->GetTransform(), at)) (*found)(c);
-            return true;
-        }
-    } q;
-    q.circle.m_radius = radius;
-    q.at.Set(B2(centre), 0);
-    q.mask = static_cast<uint32_t>(layerMask);
-    q.found = &found;
+void QueryCircle(b2World& world, const std::vector<Collider2D*>& colliders, Vec2 centre, float radius,
+                 int layerMask, F&& found) {
+    constexpr size_t kScanAtMost = 64;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform at;
+    at.Set(B2(centre), 0);
+    const auto mask = static_cast<uint32_t>(layerMask);
+    auto test = [&](b2Fixture* f, Collider2D* c) {
+        if (!((mask >> c->gameObject().layer()) & 1u)) return;
+        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, f->GetBody()->GetTransform(), at)) found(c);
+    };
     b2AABB box;
     box.lowerBound = B2(centre - Vec2{radius, radius});
     box.upperBound = B2(centre + Vec2{radius, radius});
+    if (colliders.size() <= kScanAtMost) {
+        // The fixture's box bounds its shape as of its last move; the margin
+        // keeps shapes that the test counts as touching from a hair away.
+        b2AABB wide = box;
+        const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+        wide.lowerBound -= margin;
+        wide.upperBound += margin;
+        for (Collider2D* c : colliders)
+            if (b2Fixture* f = c->data()->fixture; f && b2TestOverlap(f->GetAABB(0), wide)) test(f, c);
+        return;
+    }
+    using Test = decltype(test);
+    struct Query : b2QueryCallback {
+        Test* each;
+        bool ReportFixture(b2Fixture* f) override {
+            if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) (*each)(f, c);
+            return true;
+        }
+    } q;
+    q.each = &test;
     world.QueryAABB(&q, box);
 }
 }  // namespace
@@ -318,7 +339,7 @@ void QueryCircle(b2World& world, Vec2 centre, float radius, int layerMask, F&& f
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
     const_cast<PhysicsWorld*>(this)->SyncTransforms();  // see objects where code just put them
     std::vector<Collider2D*> out;
-    QueryCircle(impl_->world, centre, radius, layerMask, [&](Collider2D* c) { out.push_back(c); });
+    QueryCircle(impl_->world, impl_->colliders, centre, radius, layerMask, [&](Collider2D* c) { out.push_back(c); });
     // Creation order, so a query gives the same answer every run.
     std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->Id() < b->Id(); });
     return out;
@@ -327,7 +348,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask
     const_cast<PhysicsWorld*>(this)->SyncTransforms();
     // The first that OverlapCircleAll would list, without making the list.
     Collider2D* first = nullptr;
-    QueryCircle(impl_->world, centre, radius, layerMask, [&](Collider2D* c) {
+    QueryCircle(impl_->world, impl_->colliders, centre, radius, layerMask, [&](Collider2D* c) {
         if (!first || c->Id() < first->Id()) first = c;
     });
     return first;

@@ -39,6 +39,29 @@ TEST(Animator, TriggerStaysUntilConsumedOrReset) {
     EXPECT_FALSE(a.IsTriggerSet("Dunk"));
 }
 
+TEST(Animator, SlotsReadLikeNamesAndAMadeSlotReadsAsMissing) {
+    Engine engine;
+    Animator& a = engine.CreateObject("rig").AddComponent<Animator>();
+    a.SetFloat("Speed", 2.5f);
+    const size_t speed = a.Slot("Speed"), ground = a.Slot("Ground"), dunk = a.Slot("Dunk");
+    EXPECT_EQ(a.Slot("Speed"), speed);
+    EXPECT_FLOAT_EQ(a.GetFloatAt(speed), 2.5f);
+    EXPECT_FALSE(a.GetBoolAt(speed));  // a float read as a bool
+    // Made by the reader, before any setter: missing in every way.
+    EXPECT_FALSE(a.HasParameter("Ground"));
+    EXPECT_FALSE(a.GetBoolAt(ground));
+    EXPECT_EQ(a.GetInteger("Ground"), 0);
+    EXPECT_FALSE(a.ConsumeTriggerAt(dunk));
+    a.SetBool("Ground", true);
+    a.SetTrigger("Dunk");
+    EXPECT_TRUE(a.HasParameter("Ground"));
+    EXPECT_TRUE(a.GetBoolAt(ground));
+    EXPECT_TRUE(a.ConsumeTriggerAt(dunk));
+    EXPECT_FALSE(a.IsTriggerSet("Dunk"));
+    a.SetInteger("Ground", 1);  // the last writer decides the kind
+    EXPECT_FALSE(a.GetBoolAt(ground));
+}
+
 TEST(Animator, TransitionsFollowConditionsAndUseTheirTriggers) {
     Engine engine;
     Animator& a = engine.CreateObject("rig").AddComponent<Animator>();

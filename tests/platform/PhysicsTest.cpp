@@ -148,6 +148,51 @@ TEST_F(PhysicsFixture, OverlapCircleSeesTriggersAndHonoursTheMask) {
     EXPECT_EQ(Physics2D::OverlapCircle({5, 5}, 0.1f), t.GetComponent<Collider2D>());
 }
 
+// A small world is searched collider by collider, a crowded one through the
+// broad phase: bodies that moved, shapes a hair inside or outside, child
+// colliders on a moving body and a teleported body must read alike in both.
+TEST(PhysicsOverlap, SmallAndCrowdedWorldsGiveTheSameAnswers) {
+    for (int crowd : {0, 100}) {
+        SCOPED_TRACE(crowd);
+        Engine engine;
+        for (int i = 0; i < crowd; ++i) {
+            GameObject& far = engine.CreateObject("Far");
+            far.transform().SetPosition({50.f + static_cast<float>(i), 50});
+            far.AddComponent<CircleCollider2D>(0.2f);
+        }
+        GameObject& floor = engine.CreateObject("Floor");
+        floor.AddComponent<BoxCollider2D>(Vec2{20, 1});
+        floor.transform().SetPosition({0, -0.5f});
+        GameObject& ball = engine.CreateObject("Ball");
+        ball.transform().SetPosition({0, 3});
+        auto& body = ball.AddComponent<Rigidbody2D>();
+        body.SetVelocity({2, 0});
+        ball.AddComponent<CircleCollider2D>(0.25f);
+        GameObject& hand = engine.CreateObject("Hand", &ball);
+        hand.transform().SetLocalPosition({0, 1});
+        hand.AddComponent<CircleCollider2D>(0.1f, Vec2{}, true);
+        for (int i = 0; i < 30; ++i) engine.Frame(kStep);
+
+        auto names = [](Vec2 at, float radius) {
+            std::string out;
+            for (Collider2D* c : Physics2D::OverlapCircleAll(at, radius)) out += c->gameObject().name() + " ";
+            return out;
+        };
+        const Vec2 p = ball.transform().position();
+        ASSERT_GT(p.x, 0.5f);  // it moved from where its shape was made
+        EXPECT_EQ(names(p, 0.01f), "Ball ");
+        EXPECT_EQ(names(p + Vec2{0.3f, 0}, 0.04f), "");
+        EXPECT_EQ(names(p + Vec2{0.3f, 0}, 0.06f), "Ball ");
+        EXPECT_EQ(names(p + Vec2{0, 1}, 0.05f), "Hand ");
+        EXPECT_EQ(names({-8, 0.1f}, 0.05f), "");
+        EXPECT_EQ(names({-8, 0.1f}, 0.15f), "Floor ");
+        EXPECT_EQ(Physics2D::OverlapCircle({p.x, 0.1f}, 0.5f), floor.GetComponent<Collider2D>());
+        ball.transform().SetPosition({-8, 0.3f});
+        EXPECT_EQ(names({-8, 0.1f}, 0.15f), "Floor Ball ");
+        EXPECT_EQ(names(p, 0.3f), "");
+    }
+}
+
 // Destroys whatever enters, and spawns a replacement: world changes from a handler.
 struct Eater : Component {
     int eaten = 0;
