@@ -4,6 +4,7 @@
 #include "economy/Currency.h"
 #include "economy/DealBag.h"
 #include "platform/GameObject.h"
+#include "screens/team/PlayerDetails.h"
 #include "state/SessionVars.h"
 #include "state/Timer.h"
 
@@ -18,7 +19,7 @@ void HomeScreen::Awake() { sessionVars = SessionVars::Instance(); }
 void HomeScreen::OnEnable() {
     if (Text* t = xpLevelNum.Get()) t->SetText(std::to_string(Currency::GetCurrentXpLevel()));
     if (sessionVars && sessionVars->currentTournament && sessionVars->currentTournament->isFemale)
-        if (GameObject* tab = femaleGenderTab.Get()) tab->SendMessage("SetGender");
+        if (PlayerGenderTab* tab = femaleGenderTab.Get()) tab->SetGender();
     UpdateDailyBagButton();
 }
 

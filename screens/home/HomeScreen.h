@@ -6,6 +6,7 @@
 namespace corvana {
 
 class GameObject;
+class PlayerGenderTab;
 class SessionVars;
 class Timer;
 
@@ -14,8 +15,8 @@ class Timer;
 class HomeScreen : public Component {
 public:
     Ref<Text> xpLevelNum;
-    /// The tab's player cards' gender switch; told "SetGender" for a women's tournament.
-    Ref<GameObject> femaleGenderTab;
+    /// The tab's player card's switch to the women's roster, pressed for a women's tournament.
+    Ref<PlayerGenderTab> femaleGenderTab;
     Ref<Timer> dailyBagTimer;
     Ref<GameObject> dailyBagReadyText;
     SessionVars* sessionVars = nullptr;

@@ -38,32 +38,8 @@ void BuildCustomizeScreen(Engine& engine, GameObject& panel) {
 
     // The items are worn by both rosters: one tab in the same place under the
     // card turns it to the other gender's starter.
-    GameObject* tabs[2] = {};
-    for (int g = 0; g < 2; ++g) {
-        const bool female = g == 1;
-        ThemedButton tab = SecondaryButton(engine, panel, female ? "FemaleGenderTab" : "MaleGenderTab",
-                                           female ? "女子球员" : "男子球员", {cardSize.x, 120});
-        Place(*tab.object, {0, 0}, {kSafeMargin + cardSize.x / 2, 24 + 60}, {cardSize.x, 120});
-        auto& gender = tab.object->AddComponent<PlayerGenderTab>();
-        gender.female = female;
-        gender.playerDetails.push_back(&preview);
-        gender.text = tab.label;
-        if (female) {
-            // Until a woman starts, the tab says why it cannot be pressed.
-            GameObject& locked = CreateUiObject(engine, "Locked", tab.object);
-            Place(locked, {0.5f, 0.5f}, {0, 4}, {cardSize.x - 40, 100});
-            Image& pad = IconImage(engine, locked, "Padlock", Icon::Padlock, 56);
-            Place(pad.gameObject(), {0, 0.5f}, {48, 0}, {56, 56});
-            Text& why = Label(engine, locked, "Label", "尚无女子首发", TextSize::Body, kTextSecondary, true);
-            Place(why.gameObject(), {0.5f, 0.5f}, {30, 0}, {cardSize.x - 150, 80});
-            gender.lockIcon = &locked;
-        }
-        BindClick(*tab.button, [&gender] { gender.OnClick(); }, false);
-        tabs[g] = tab.object;
-    }
-    tabs[1]->GetComponent<PlayerGenderTab>()->otherTab = tabs[0];
-    tabs[0]->GetComponent<PlayerGenderTab>()->otherTab = tabs[1];
-    tabs[0]->SetActive(false);
+    GenderTabs tabs = MakeGenderTabs(engine, panel, {&preview}, {cardSize.x, 120});
+    Place(*tabs.holder, {0, 0}, {kSafeMargin + cardSize.x / 2, 24 + 60}, {cardSize.x, 120});
 
     const float left = kSafeMargin + cardSize.x + kGap;
     const float width = kCanvasWidth - kSafeMargin - left;

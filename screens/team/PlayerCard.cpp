@@ -294,4 +294,36 @@ GameObject& MakeHintArrow(Engine& engine, GameObject& parent, const std::string&
     return obj;
 }
 
+GenderTabs MakeGenderTabs(Engine& engine, GameObject& parent, const std::vector<PlayerDetails*>& cards, Vec2 size) {
+    GenderTabs out;
+    out.holder = &CreateUiObject(engine, "GenderTabs", &parent);
+    GameObject* tabs[2] = {};
+    for (int g = 0; g < 2; ++g) {
+        const bool female = g == 1;
+        ThemedButton tab = SecondaryButton(engine, *out.holder, female ? "FemaleGenderTab" : "MaleGenderTab",
+                                           female ? "女子球员" : "男子球员", size);
+        Place(*tab.object, {0.5f, 0.5f}, {0, 0}, size);
+        auto& gender = tab.object->AddComponent<PlayerGenderTab>();
+        gender.female = female;
+        for (PlayerDetails* card : cards) gender.playerDetails.push_back(card);
+        gender.text = tab.label;
+        if (female) {
+            GameObject& locked = CreateUiObject(engine, "Locked", tab.object);
+            Place(locked, {0.5f, 0.5f}, {0, 4}, {size.x - 40, size.y - 20});
+            Image& pad = IconImage(engine, locked, "Padlock", Icon::Padlock, 56);
+            Place(pad.gameObject(), {0, 0.5f}, {48, 0}, {56, 56});
+            Text& why = Label(engine, locked, "Label", "尚无女子首发", TextSize::Body, kTextSecondary, true);
+            Place(why.gameObject(), {0.5f, 0.5f}, {30, 0}, {size.x - 150, size.y - 40});
+            gender.lockIcon = &locked;
+        }
+        BindClick(*tab.button, [&gender] { gender.OnClick(); }, false);
+        tabs[g] = tab.object;
+        (female ? out.female : out.male) = &gender;
+    }
+    out.female->otherTab = tabs[0];
+    out.male->otherTab = tabs[1];
+    tabs[0]->SetActive(false);
+    return out;
+}
+
 }  // namespace corvana

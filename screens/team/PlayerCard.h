@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Vec2.h"
 
@@ -25,6 +26,19 @@ struct PlayerCardParts {
 /// way to the players screen. The card's component fills it when shown.
 PlayerDetails& MakePlayerCard(Engine& engine, GameObject& parent, const std::string& name, Vec2 size,
                               const PlayerCardParts& parts = {});
+
+class PlayerGenderTab;
+
+/// The men's and women's tabs of a group of cards, one over the other in a
+/// holder under parent that the caller places (size is the tab's): the men's
+/// tab starts hidden, as the cards start on the men's roster. While no woman
+/// starts, the women's tab shows a padlock and why instead of its text.
+struct GenderTabs {
+    GameObject* holder = nullptr;
+    PlayerGenderTab* male = nullptr;
+    PlayerGenderTab* female = nullptr;
+};
+GenderTabs MakeGenderTabs(Engine& engine, GameObject& parent, const std::vector<PlayerDetails*>& cards, Vec2 size);
 
 /// A bobbing arrow that points down at what a new player should press next.
 GameObject& MakeHintArrow(Engine& engine, GameObject& parent, const std::string& name, Vec2 pos,

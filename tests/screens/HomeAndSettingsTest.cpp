@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "career/Tournament.h"
 #include "screens/menu/TopNavBar.h"
+#include "screens/team/PlayerDetails.h"
+#include "team/Player.h"
 #include "state/SessionVars.h"
 #include "state/Stats.h"
 #include "state/TabChanger.h"
@@ -60,6 +63,37 @@ TEST_F(HomeAndSettings, TwoPlayerStaysLockedUntilTheFirstWin) {
     ASSERT_TRUE(ui().Click("HomeTabButton")) << ui().lastError();
     ASSERT_TRUE(ui().Click("TwoPlayerButton")) << ui().lastError();
     EXPECT_EQ(TabChanger::currentTabNum, TabChanger::tabEnum::TwoPlayer);
+}
+
+// The Home tab's starter card turns between the rosters, and opens on the
+// women's while the current tournament is a women's one.
+TEST_F(HomeAndSettings, TheStarterCardTurnsBetweenTheRosters) {
+    PlayerPrefs::SetInt("PLAYER_STARTER", 0);
+    PlayerPrefs::SetInt("PLAYER_STARTER_FEMALE", -1);
+    OpenMenu();
+    PlayerDetails& card = *engine->Find("StarterCard")->GetComponent<PlayerDetails>();
+    ASSERT_TRUE(card.GetPlayer());
+    EXPECT_FALSE(card.GetPlayer()->isFemale);
+    EXPECT_FALSE(ui().CanClick("FemaleGenderTab")) << "no women's starter yet";
+
+    PlayerPrefs::SetInt("PLAYER_STARTER_FEMALE", 0);
+    ASSERT_TRUE(ui().Click("TourTabButton")) << ui().lastError();
+    ASSERT_TRUE(ui().Click("HomeTabButton")) << ui().lastError();
+    ASSERT_TRUE(ui().Click("FemaleGenderTab")) << ui().lastError();
+    ui().Frames(1);
+    EXPECT_TRUE(card.GetPlayer()->isFemale);
+    ASSERT_TRUE(ui().Click("MaleGenderTab")) << ui().lastError();
+    ui().Frames(1);
+    EXPECT_FALSE(card.GetPlayer()->isFemale);
+
+    auto womens = std::make_shared<Tournament>();
+    womens->isFemale = true;
+    SessionVars::Instance()->currentTournament = womens;
+    ASSERT_TRUE(ui().Click("TourTabButton")) << ui().lastError();
+    ASSERT_TRUE(ui().Click("HomeTabButton")) << ui().lastError();
+    ui().Frames(1);
+    EXPECT_TRUE(card.GetPlayer()->isFemale);
+    EXPECT_TRUE(ui().CanClick("MaleGenderTab"));
 }
 
 // Renaming from the settings: the dialog stores the name and the top bar shows it.
