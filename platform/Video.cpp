@@ -27,6 +27,39 @@ SDL_Color ToSdl(Color c) {
     return {c32.r, c32.g, c32.b, c32.a};
 }
 
+// A rectangle standing upright, drawn as the two triangles Painter makes of
+// one (bottom-left, bottom-right, top-right; bottom-left, top-right,
+// top-left), in logical units with y up; a mirroring transform only swaps its
+// corners, which come back in place here.
+struct Upright {
+    float x0, y0, x1, y1;
+    Color bottomLeft, bottomRight, topRight, topLeft;
+    Vec2 uvBottomLeft, uvBottomRight, uvTopRight, uvTopLeft;
+};
+
+std::optional<Upright> AsUpright(const std::vector<Vertex>& v) {
+    if (v.size() != 6) return std::nullopt;
+    const Vertex *bl = &v[0], *br = &v[1], *tr = &v[2], *tl = &v[5];
+    if (!(v[3].position == bl->position) || !(v[4].position == tr->position) || !(v[3].color == bl->color) ||
+        !(v[4].color == tr->color) || !(v[3].uv == bl->uv) || !(v[4].uv == tr->uv))
+        return std::nullopt;
+    if (bl->position.y != br->position.y || tl->position.y != tr->position.y || bl->position.x != tl->position.x ||
+        br->position.x != tr->position.x)
+        return std::nullopt;
+    if (br->position.x < bl->position.x) {
+        std::swap(bl, br);
+        std::swap(tl, tr);
+    }
+    if (tl->position.y < bl->position.y) {
+        std::swap(bl, tl);
+        std::swap(br, tr);
+    }
+    if (!(br->position.x > bl->position.x) || !(tl->position.y > bl->position.y)) return std::nullopt;
+    return Upright{bl->position.x, bl->position.y, tr->position.x, tr->position.y,
+                   bl->color,      br->color,      tr->color,      tl->color,
+                   bl->uv,         br->uv,         tr->uv,         tl->uv};
+}
+
 // Draws Painter triangles with SDL_RenderGeometry; uploads code-made textures
 // on first use and again when their version changes.
 class SdlTarget : public PaintTarget {
@@ -42,7 +75,7 @@ public:
     void Triangles(const std::vector<Vertex>& vertices, const Texture* texture) override {
         SDL_Texture* tex = texture ? Upload(*texture) : nullptr;
         if (texture && !tex) return;
-        if (tex && software_ && CopyUpright(vertices, *texture, tex)) return;
+        if (software_ && (tex ? CopyUpright(vertices, *texture, tex) : FillUpright(vertices))) return;
         verts_.resize(vertices.size());
         bool opaque = true;
         for (size_t i = 0; i < vertices.size(); ++i) {
@@ -55,11 +88,7 @@ public:
         // Blending an opaque colour gives the colour itself, but the software
         // renderer blends each triangle through a scratch picture of its
         // bounds; writing opaque flat triangles straight is the same pixels.
-        const SDL_BlendMode mode = opaque && !tex ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (mode != blendMode_) {
-            SDL_SetRenderDrawBlendMode(renderer_, mode);
-            blendMode_ = mode;
-        }
+        UseBlend(opaque && !tex ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()), nullptr, 0) != 0 && !warned_) {
             warned_ = true;  // once: the same failure would repeat every frame
             Log::Write("Video: SDL_RenderGeometry failed: ", SDL_GetError());
@@ -183,37 +212,105 @@ public:
     }
 
 private:
+    // What the software renderer makes of textured and translucent triangles
+    // is slow: it samples a texture pixel by pixel with two divisions each,
+    // blends each translucent triangle through a scratch picture of its
+    // bounds, and scales blits through scratch pictures too. Pictures and
+    // fills drawn as one upright rectangle (text, heads, icons, panels' flat
+    // parts, bars, backdrop gradients) go as blits and rectangle fills on
+    // whole output pixels instead, which is what the triangles would cover.
+
+    // The output pixels (from the letterbox's corner, rows from the top) the
+    // rectangle's triangles cover: SDL takes the integer part of each scaled
+    // corner and fills the pixels whose centres fall inside, so shapes drawn
+    // either way meet without a seam. False when SDL reports no scale.
+    bool PixelsOf(const Upright& q, SDL_Rect& out) const {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        if (!(sx > 0) || !(sy > 0)) return false;
+        const float top = logical_.y - q.y1, bottom = logical_.y - q.y0;  // as Triangles hands them to SDL
+        const int left = int(q.x0 * sx), right = int(q.x1 * sx), topPx = int(top * sy), bottomPx = int(bottom * sy);
+        out = {left, topPx, right - left, bottomPx - topPx};
+        return true;
+    }
+
+    // The logical rectangle SDL turns back into exactly those pixels: it takes
+    // the integer part of each scaled coordinate, so a quarter pixel inside
+    // lands on the pixel meant, whichever side of zero.
+    SDL_FRect LogicalOf(const SDL_Rect& px) const {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        auto at = [](int p, float scale) { return (float(p) + (p < 0 ? -0.25f : 0.25f)) / scale; };
+        return {at(px.x, sx), at(px.y, sy), (float(px.w) + 0.25f) / sx, (float(px.h) + 0.25f) / sy};
+    }
+
+    void UseBlend(SDL_BlendMode mode) {
+        if (mode != blendMode_) {
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+            blendMode_ = mode;
+        }
+    }
+
+    // A flat or evenly graded rectangle as rectangle fills: one, or one a band
+    // of output pixels of one colour along the grading.
+    bool FillUpright(const std::vector<Vertex>& v) {
+        std::optional<Upright> q = AsUpright(v);
+        if (!q) return false;
+        const bool vertical = q->bottomLeft == q->bottomRight && q->topLeft == q->topRight;
+        const bool horizontal = q->bottomLeft == q->topLeft && q->bottomRight == q->topRight;
+        if (!vertical && !horizontal) return false;
+        SDL_Rect px;
+        if (!PixelsOf(*q, px)) return false;
+        if (px.w <= 0 || px.h <= 0) return true;  // covers no pixel centre: nothing drawn either way
+        const Color32 corners[3] = {Color32::From(q->bottomLeft), Color32::From(q->topLeft),
+                                    Color32::From(q->bottomRight)};
+        const bool opaque = corners[0].a == 255 && corners[1].a == 255 && corners[2].a == 255;
+        UseBlend(opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        auto fill = [&](const SDL_Rect& r, Color32 c) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            const SDL_FRect f = LogicalOf(r);
+            return SDL_RenderFillRectF(renderer_, &f) == 0;
+        };
+        if (vertical && horizontal) return fill(px, corners[0]);
+        // The colour of each row (or column) of pixels, weighted at its centre
+        // between the edges and truncated, as SDL interpolates the triangles;
+        // runs of one colour go as one fill.
+        const Color32 first = vertical ? corners[1] : corners[0], last = vertical ? corners[0] : corners[2];
+        const int n = vertical ? px.h : px.w;
+        auto colourAt = [&](int i) {
+            const int k = 2 * i + 1, d = 2 * n;
+            auto mix = [&](uint8_t a, uint8_t b) { return uint8_t((int(a) * (d - k) + int(b) * k) / d); };
+            return Color32{mix(first.r, last.r), mix(first.g, last.g), mix(first.b, last.b), mix(first.a, last.a)};
+        };
+        bool ok = true;
+        int runStart = 0;
+        Color32 runColour = colourAt(0);
+        for (int i = 1; i <= n; ++i) {
+            const Color32 c = i < n ? colourAt(i) : Color32{};
+            if (i < n && c == runColour) continue;
+            const SDL_Rect band = vertical ? SDL_Rect{px.x, px.y + runStart, px.w, i - runStart}
+                                           : SDL_Rect{px.x + runStart, px.y, i - runStart, px.h};
+            ok = fill(band, runColour) && ok;
+            runStart = i;
+            runColour = c;
+        }
+        return ok;
+    }
+
     // A picture drawn upright as one quad (what DrawTexture makes, mirrored or
-    // not) is blitted: the software renderer samples a textured triangle pixel
-    // by pixel with two divisions each, and scales a blit through scratch
-    // pictures, while a blit at the picture's own size is a plain blend. So
-    // the blit lands on whole output pixels, from a copy made once at the
-    // drawn size (and mirroring) when the picture's own differs. False when
-    // the quad is not such a picture.
+    // not) as a plain blended blit at its own size: from the picture itself
+    // when its region is the drawn size and it is not tinted, else from a copy
+    // made once at the drawn size, mirroring and tint (a tinted blit takes
+    // SDL's generic per-pixel path). False when the quad is not such a picture.
     bool CopyUpright(const std::vector<Vertex>& v, const Texture& t, SDL_Texture* tex) {
-        if (v.size() != 6) return false;
-        const Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
-        for (const Vertex& q : v)
-            if (!(q.color == bl.color)) return false;
-        if (!(v[3].position == bl.position) || !(v[4].position == tr.position) || !(v[3].uv == bl.uv) ||
-            !(v[4].uv == tr.uv))
+        std::optional<Upright> q = AsUpright(v);
+        if (!q || !(q->bottomLeft == q->topLeft) || !(q->bottomLeft == q->bottomRight) ||
+            !(q->bottomLeft == q->topRight))
             return false;
-        if (bl.position.y != br.position.y || tl.position.y != tr.position.y || bl.position.x != tl.position.x ||
-            br.position.x != tr.position.x || bl.uv.x != tl.uv.x || br.uv.x != tr.uv.x || bl.uv.y != br.uv.y ||
-            tl.uv.y != tr.uv.y)
+        float u0 = q->uvBottomLeft.x, u1 = q->uvTopRight.x, vTop = q->uvTopRight.y, vBottom = q->uvBottomLeft.y;
+        if (q->uvTopLeft.x != u0 || q->uvBottomRight.x != u1 || q->uvTopLeft.y != vTop || q->uvBottomRight.y != vBottom)
             return false;
-        // A mirroring transform swaps the corners; the copy is mirrored instead.
-        float x0 = bl.position.x, x1 = br.position.x, y0 = bl.position.y, y1 = tl.position.y;
-        float u0 = bl.uv.x, u1 = br.uv.x, vTop = tl.uv.y, vBottom = bl.uv.y;  // v runs from the top
-        if (x1 < x0) {
-            std::swap(x0, x1);
-            std::swap(u0, u1);
-        }
-        if (y1 < y0) {
-            std::swap(y0, y1);
-            std::swap(vTop, vBottom);
-        }
-        const bool flipX = u1 < u0, flipY = vBottom < vTop;
+        const bool flipX = u1 < u0, flipY = vBottom < vTop;  // v runs from the top
         if (flipX) std::swap(u0, u1);
         if (flipY) std::swap(vTop, vBottom);
         // The region in whole texture pixels, as sprites give it.
@@ -224,32 +321,20 @@ private:
         if (src.w <= 0 || src.h <= 0 || std::fabs(float(src.x) - fx) > kTexel || std::fabs(float(src.y) - fy) > kTexel ||
             std::fabs(float(src.w) - fw) > kTexel || std::fabs(float(src.h) - fh) > kTexel)
             return false;
-        // Output pixels (from the letterbox's corner, rows from the top).
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(renderer_, &sx, &sy);
-        if (!(sx > 0) || !(sy > 0)) return false;
-        const int left = int(std::lround(x0 * sx)), right = int(std::lround(x1 * sx));
-        const int top = int(std::lround((logical_.y - y1) * sy)), bottom = int(std::lround((logical_.y - y0) * sy));
-        const int w = right - left, h = bottom - top;
-        if (w <= 0 || h <= 0) return true;  // narrower than a pixel: the rasteriser draws nothing either
+        SDL_Rect px;
+        if (!PixelsOf(*q, px)) return false;
+        if (px.w <= 0 || px.h <= 0) return true;  // covers no pixel centre: nothing drawn either way
+        const Color32 tint = Color32::From(q->bottomLeft);
+        if (tint.a == 0) return true;
         SDL_Texture* from = tex;
         SDL_Rect region = src;
-        if (w != src.w || h != src.h || flipX || flipY) {
-            from = ScaledCopy(t, src, w, h, flipX, flipY);
+        if (px.w != src.w || px.h != src.h || flipX || flipY || !(tint == Color32{255, 255, 255, 255})) {
+            from = ScaledCopy(t, src, px.w, px.h, flipX, flipY, tint);
             if (!from) return false;
-            region = {0, 0, w, h};
+            region = {0, 0, px.w, px.h};
         }
-        // SDL takes the integer part of each scaled coordinate: a quarter
-        // pixel inside lands on the pixel meant, whichever side of zero.
-        auto logical = [](int px, float scale) { return (float(px) + (px < 0 ? -0.25f : 0.25f)) / scale; };
-        const SDL_FRect dst{logical(left, sx), logical(top, sy), (float(w) + 0.25f) / sx, (float(h) + 0.25f) / sy};
-        const SDL_Color c = ToSdl(bl.color);
-        SDL_SetTextureColorMod(from, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(from, c.a);
-        const bool ok = SDL_RenderCopyF(renderer_, from, &region, &dst) == 0;
-        SDL_SetTextureColorMod(from, 255, 255, 255);
-        SDL_SetTextureAlphaMod(from, 255);
-        return ok;
+        const SDL_FRect dst = LogicalOf(px);
+        return SDL_RenderCopyF(renderer_, from, &region, &dst) == 0;
     }
 
     struct ScaledKey {
@@ -258,12 +343,14 @@ private:
         int x, y, w, h;  // the region
         int outW, outH;
         bool flipX, flipY;
+        Color32 tint;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
         size_t operator()(const ScaledKey& k) const {
             size_t h = std::hash<uint64_t>()(k.id);
-            for (int part : {int(k.version), k.x, k.y, k.w, k.h, k.outW, k.outH, int(k.flipX) * 2 + int(k.flipY)})
+            const int tint = int(uint32_t(k.tint.r) | uint32_t(k.tint.g) << 8 | uint32_t(k.tint.b) << 16 | uint32_t(k.tint.a) << 24);
+            for (int part : {int(k.version), k.x, k.y, k.w, k.h, k.outW, k.outH, int(k.flipX) * 2 + int(k.flipY), tint})
                 h = h * 1000003u ^ std::hash<int>()(part);
             return h;
         }
@@ -287,9 +374,10 @@ private:
     }
 
     // The region of t scaled (smoothly, or to the nearest texel for a sharp
-    // picture) to w x h and mirrored as asked.
-    SDL_Texture* ScaledCopy(const Texture& t, const SDL_Rect& region, int w, int h, bool flipX, bool flipY) {
-        const ScaledKey key{t.id(), t.version(), region.x, region.y, region.w, region.h, w, h, flipX, flipY};
+    // picture) to w x h, mirrored and tinted as asked.
+    SDL_Texture* ScaledCopy(const Texture& t, const SDL_Rect& region, int w, int h, bool flipX, bool flipY,
+                            Color32 tint) {
+        const ScaledKey key{t.id(), t.version(), region.x, region.y, region.w, region.h, w, h, flipX, flipY, tint};
         ++useClock_;
         if (auto it = scaled_.find(key); it != scaled_.end()) {
             it->second.lastUse = useClock_;
@@ -316,6 +404,7 @@ private:
                                                           : SDL_SoftStretch(from, &r, to, nullptr);
             if (rc == 0) {
                 Mirror(*to, flipX, flipY);
+                Tint(*to, tint);
                 tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
                 if (tex) {
                     SDL_UpdateTexture(tex, nullptr, to->pixels, to->pitch);
@@ -334,6 +423,20 @@ private:
         scaled_.emplace(key, Scaled{t.weak_from_this(), tex, bytes, useClock_});
         scaledBytes_ += bytes;
         return tex;
+    }
+
+    // As SDL's colour and alpha modulation computes it.
+    static void Tint(SDL_Surface& s, Color32 tint) {
+        if (tint == Color32{255, 255, 255, 255}) return;
+        for (int y = 0; y < s.h; ++y) {
+            auto* px = reinterpret_cast<Color32*>(static_cast<uint8_t*>(s.pixels) + size_t(y) * size_t(s.pitch));
+            for (int x = 0; x < s.w; ++x) {
+                px[x].r = uint8_t(px[x].r * tint.r / 255);
+                px[x].g = uint8_t(px[x].g * tint.g / 255);
+                px[x].b = uint8_t(px[x].b * tint.b / 255);
+                px[x].a = uint8_t(px[x].a * tint.a / 255);
+            }
+        }
     }
 
     static void Mirror(SDL_Surface& s, bool flipX, bool flipY) {

@@ -213,6 +213,85 @@ TEST_F(Scene, DeferredTextureIsPaintedWhenFirstDrawnAndOnce) {
     EXPECT_EQ(wrong->pixels().pixels.size(), 16u);
 }
 
+// One shape drawn at a fractional place in logical pixels, either as the
+// rectangle the painter makes (which the software renderer takes as a fill or
+// a blit) or as the same rectangle cut into four triangles about its centre
+// (which it rasterises as triangles).
+enum class Piece { Flat, Translucent, VerticalGradient, HorizontalGradient, TintedPicture, LargerPicture };
+
+PixelBuffer DrawPiece(int w, int h, Piece piece, bool asRectangle) {
+    Engine engine;
+    engine.SetVideo(CreateOffscreenRenderer(w, h));
+    GameObject& camObj = engine.CreateObject("Main Camera");
+    camObj.SetTag("MainCamera");
+    camObj.AddComponent<Camera>().backgroundColor = kBackground;
+    static const auto picture = Texture::Generate(7, 5, [](int, int) { return Color::RGB(240, 150, 30); });
+    auto& shape = engine.CreateObject("piece").AddComponent<ShapeRenderer>();
+    shape.shape = Shape::Custom;
+    shape.draw = [piece, asRectangle](Painter& p, const ShapeRenderer&) {
+        p.SetTransform(Affine::Identity());
+        const Rect r{100.3f, 200.7f, 333.45f, 150.2f};
+        const Color a{0.9f, 0.2f, 0.1f, 1}, b{0.1f, 0.3f, 0.95f, 1};
+        Color bl = a, br = a, tr = a, tl = a;
+        const Texture* tex = nullptr;
+        switch (piece) {
+            case Piece::Flat: break;
+            case Piece::Translucent: bl = br = tr = tl = {0.9f, 0.9f, 0.2f, 0.45f}; break;
+            case Piece::VerticalGradient: tl = tr = b; break;
+            case Piece::HorizontalGradient: br = tr = b; break;
+            case Piece::TintedPicture: bl = br = tr = tl = {0.5f, 1, 0.8f, 0.7f}; [[fallthrough]];
+            case Piece::LargerPicture: tex = picture.get(); break;
+        }
+        if (piece == Piece::LargerPicture) bl = br = tr = tl = Colors::White;
+        if (asRectangle) {
+            if (tex) p.DrawTexture(*tex, r, bl);
+            else if (piece == Piece::HorizontalGradient) p.FillGradientRect(r, a, b, false);
+            else if (piece == Piece::VerticalGradient) p.FillGradientRect(r, a, b, true);
+            else p.FillRect(r, bl);
+            return;
+        }
+        const Vertex c{r.center(), Color::Lerp(Color::Lerp(bl, br, 0.5f), Color::Lerp(tl, tr, 0.5f), 0.5f), {0.5f, 0.5f}};
+        const Vertex corners[4] = {{{r.x, r.y}, bl, {0, 1}}, {{r.xMax(), r.y}, br, {1, 1}},
+                                   {{r.xMax(), r.yMax()}, tr, {1, 0}}, {{r.x, r.yMax()}, tl, {0, 0}}};
+        std::vector<Vertex> fan;
+        for (int i = 0; i < 4; ++i) fan.insert(fan.end(), {c, corners[i], corners[(i + 1) % 4]});
+        p.FillTriangles(fan, tex);
+    };
+    engine.Frame(1.f / 60);
+    PixelBuffer img;
+    EXPECT_TRUE(engine.video()->ReadPixels(img));
+    return img;
+}
+
+// The software renderer draws upright rectangles and pictures as fills and
+// blits: they must cover exactly the pixels their triangles cover, in the
+// same colours (blending may round a step apart), or shapes drawn the two
+// ways would show seams where they meet. At the reference size and scaled.
+TEST(UprightShapes, CoverThePixelsAndColoursOfTheirTriangles) {
+    const struct {
+        Piece piece;
+        const char* name;
+    } pieces[] = {{Piece::Flat, "flat"},
+                  {Piece::Translucent, "translucent"},
+                  {Piece::VerticalGradient, "vertical gradient"},
+                  {Piece::HorizontalGradient, "horizontal gradient"},
+                  {Piece::TintedPicture, "tinted picture"},
+                  {Piece::LargerPicture, "picture scaled up"}};
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}})
+        for (const auto& c : pieces) {
+            const PixelBuffer fast = DrawPiece(w, h, c.piece, true), triangles = DrawPiece(w, h, c.piece, false);
+            ASSERT_EQ(fast.pixels.size(), triangles.pixels.size());
+            int far = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < fast.height; ++y)
+                for (int x = 0; x < fast.width; ++x)
+                    if (!Near(fast.at(x, y), triangles.at(x, y), 2) && far++ == 0) {
+                        firstX = x;
+                        firstY = y;
+                    }
+            EXPECT_EQ(far, 0) << c.name << " at " << w << "x" << h << ", first at (" << firstX << ", " << firstY << ")";
+        }
+}
+
 TEST(FontWrap, ChineseBreaksAnywhereLatinWordsStayWhole) {
     Font& font = Font::Default();
     ASSERT_TRUE(font.available());
