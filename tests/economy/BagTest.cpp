@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <vector>
 
 #include "economy/BagCardRoll.h"
 #include "economy/Currency.h"
@@ -11,6 +11,7 @@
 #include "economy/EconomyFixture.h"
 #include "economy/Supplies.h"
 #include "state/Stats.h"
+#include "support/KilledRun.h"
 #include "team/CustomItem.h"
 #include "team/CustomItems.h"
 
@@ -209,30 +210,9 @@ TEST(BagDurability, KillingTheGameBetweenOpeningAndFlippingLosesNothing) {
     const auto dir = std::filesystem::temp_directory_path() / ("corvana-bagkill-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    int toParent[2];
-    ASSERT_EQ(::pipe(toParent), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(toParent[0]);
-        Engine engine({.headless = true, .dataDir = dir.string()});
-        CustomItems& items = CustomItems::Ensure(engine);
-        engine.Frame(0);
-        Currency::AddGold(40, "iap");
-        engine.Frame(1 / 60.f);
-        const auto bag = DealBag::Buy(DealBag::PREMIUM, false, &items);
-        engine.Frame(1 / 60.f);  // the frame ends: its writes are one commit
-        int expected[3] = {Currency::GetCurrentGold(), Currency::GetCurrentCash(), bag.outcome == DealBag::Outcome::Opened};
-        (void)!::write(toParent[1], expected, sizeof expected);
-        for (;;) ::pause();  // the cards are never turned over
-    }
-    ::close(toParent[1]);
-    int expected[3] = {};
-    ASSERT_EQ(::read(toParent[0], expected, sizeof expected), static_cast<ssize_t>(sizeof expected));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(corvana::testing::RunKilled("BagDurability.KilledRunOpensABagAndDies", dir.string()));
+    const std::vector<int> expected = corvana::testing::ReadKilledRunReport(dir.string());
+    ASSERT_EQ(expected.size(), 3u);
     ASSERT_EQ(expected[2], 1);
 
     PrefStore disk((dir / "prefs.sqlite3").string());
@@ -242,6 +222,23 @@ TEST(BagDurability, KillingTheGameBetweenOpeningAndFlippingLosesNothing) {
     EXPECT_EQ(disk.GetInt("GOLD"), 40 - 15 + disk.GetInt("GOLD_REV_bag")) << "the spend and the cards' gold";
     EXPECT_EQ(disk.GetInt("CASH"), disk.GetInt("CASH_REV_bag"));
     std::filesystem::remove_all(dir);
+}
+
+// The dying run: buys a premium bag, ends the frame (its writes one commit)
+// and dies before any card is turned over.
+TEST(BagDurability, KilledRunOpensABagAndDies) {
+    const char* dir = corvana::testing::KilledRunDir();
+    if (dir == nullptr) GTEST_SKIP() << "started only by KillingTheGameBetweenOpeningAndFlippingLosesNothing";
+    Engine engine({.headless = true, .dataDir = dir});
+    CustomItems& items = CustomItems::Ensure(engine);
+    engine.Frame(0);
+    Currency::AddGold(40, "iap");
+    engine.Frame(1 / 60.f);
+    const auto bag = DealBag::Buy(DealBag::PREMIUM, false, &items);
+    engine.Frame(1 / 60.f);
+    corvana::testing::WriteKilledRunReport(
+        dir, {Currency::GetCurrentGold(), Currency::GetCurrentCash(), bag.outcome == DealBag::Outcome::Opened});
+    corvana::testing::DieNow();
 }
 
 }  // namespace

@@ -209,31 +209,10 @@ TEST_F(DealsTab, TheSubSectionPicksWhatTheTabShows) {
 // any card was turned: the next run finds the spend and every card's
 // contents in the store.
 TEST_F(DealsTab, KillingTheGameBeforeTheCardsAreTurnedLosesNothing) {
-    int toParent[2];
-    ASSERT_EQ(::pipe(toParent), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(toParent[0]);
-        PlayerPrefs::SetInt(Currency::GOLD_KEY, 40);
-        OpenTab();
-        ui().Click("PremiumBagType");
-        ui().Seconds(0.4f);
-        ui().Click("BuyBagButton");
-        ui().Click("BagButton");
-        ui().Seconds(0.5f);
-        int report[3] = {Currency::GetCurrentGold(), Currency::GetCurrentCash(),
-                         static_cast<int>(Cards().size())};
-        (void)!::write(toParent[1], report, sizeof report);
-        for (;;) ::pause();
-    }
-    ::close(toParent[1]);
-    int report[3] = {};
-    ASSERT_EQ(::read(toParent[0], report, sizeof report), static_cast<ssize_t>(sizeof report));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    engine.reset();
+    ASSERT_TRUE(RunKilled("DealsTab.KilledRunOpensABagAndDies", dir.string()));
+    const std::vector<int> report = ReadKilledRunReport(dir.string());
+    ASSERT_EQ(report.size(), 3u);
     EXPECT_EQ(report[2], 4) << "the bag was open, its cards face down";
 
     StartEngine();  // the next run, on the same data directory
@@ -242,6 +221,21 @@ TEST_F(DealsTab, KillingTheGameBeforeTheCardsAreTurnedLosesNothing) {
     EXPECT_EQ(Currency::GetCurrentGold(), 40 - 15 + BagGold());
     EXPECT_EQ(Currency::GetCurrentCash(), BagCash());
     EXPECT_EQ(Pref("PURCHSED_BAG"), 1);
+}
+
+// The dying run: buys a bag, taps it open and dies before any card is turned.
+TEST_F(DealsTab, KilledRunOpensABagAndDies) {
+    if (KilledRunDir() == nullptr) GTEST_SKIP() << "started only by KillingTheGameBeforeTheCardsAreTurnedLosesNothing";
+    PlayerPrefs::SetInt(Currency::GOLD_KEY, 40);
+    OpenTab();
+    ui().Click("PremiumBagType");
+    ui().Seconds(0.4f);
+    ui().Click("BuyBagButton");
+    ui().Click("BagButton");
+    ui().Seconds(0.5f);
+    WriteKilledRunReport(dir.string(), {Currency::GetCurrentGold(), Currency::GetCurrentCash(),
+                                        static_cast<int>(Cards().size())});
+    DieNow();
 }
 
 }  // namespace

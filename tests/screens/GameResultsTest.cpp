@@ -1,10 +1,4 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 
 #include "economy/Currency.h"
@@ -19,8 +13,6 @@
 
 namespace corvana::testing {
 namespace {
-
-constexpr const char* kKilledRunDirVar = "CORVANA_KILLED_RUN_DIR";
 
 // The results screen on a real store, opened the way the match opens it:
 // from inside a frame, with the match's counters in Stats.
@@ -69,23 +61,12 @@ TEST_F(ResultsScreen, RewardsAreStoredInTheFrameTheScreenOpens) {
 }
 
 // The process killed outright right after the screen opened keeps the rewards.
-// The dying run is this test binary started afresh (a fork of a process with
-// worker threads can deadlock in the child), running the child half below.
+// The dying run is the test below, in a fresh run of this binary.
 TEST_F(ResultsScreen, AKillRightAfterTheScreenOpensKeepsTheRewards) {
     const int cash0 = Currency::GetCurrentCash(), xp0 = Currency::GetCurrentXp();
     PlayerPrefs::Save();
     engine.reset();
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=ResultsScreenKilledRun.OpensTheScreenAndDies";
-    char* argv[] = {self.data(), filter.data(), nullptr};
-    ASSERT_EQ(::setenv(kKilledRunDirVar, dir.c_str(), 1), 0);
-    pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ);
-    ::unsetenv(kKilledRunDirVar);
-    ASSERT_EQ(spawned, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended without being killed";
+    ASSERT_TRUE(RunKilled("ResultsScreenKilledRun.OpensTheScreenAndDies", dir.string()));
     StartEngine();
     EXPECT_EQ(Currency::GetCurrentCash(), cash0 + 254);
     EXPECT_EQ(Currency::GetCurrentXp(), xp0 + 35);
@@ -94,7 +75,7 @@ TEST_F(ResultsScreen, AKillRightAfterTheScreenOpensKeepsTheRewards) {
 // The killed run: opens the results screen of a won match on the data
 // directory it is given, and dies at the end of that frame.
 TEST(ResultsScreenKilledRun, OpensTheScreenAndDies) {
-    const char* dir = std::getenv(kKilledRunDirVar);
+    const char* dir = KilledRunDir();
     if (dir == nullptr) GTEST_SKIP() << "started only by AKillRightAfterTheScreenOpensKeepsTheRewards";
     Device::SetClockForTests([] { return int64_t{1700000000}; });  // the fixture's pinned clock
     Engine e(EngineConfig{.headless = true, .dataDir = dir});
@@ -108,7 +89,7 @@ TEST(ResultsScreenKilledRun, OpensTheScreenAndDies) {
     Stats::numSeconds = 40;
     e.Post([&e] { e.LoadScene("GameResults"); });
     e.Frame(1 / 60.f);
-    std::raise(SIGKILL);
+    DieNow();
 }
 
 // The video's callback and the ad hub's message both reach the doubling: it pays once.

@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "shell/Scenes.h"
 #include "state/TabChanger.h"
+#include "support/KilledRun.h"
 
 namespace corvana::testing {
 
@@ -30,10 +31,14 @@ protected:
     static constexpr int64_t kDeviceNow = 1700000000;  // 2023-11-14
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("corvana-shell-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        if (const char* given = KilledRunDir()) {
+            dir = given;  // a dying run works on the data of the test that started it
+        } else {
+            dir = std::filesystem::temp_directory_path() /
+                  ("corvana-shell-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+        }
         ResetStatics();
         deviceNow = kDeviceNow;
         Device::SetClockForTests([this] { return deviceNow; });
