@@ -1,7 +1,5 @@
 #include "platform/Audio.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <stop_token>
 #include <mutex>
 
+#include "platform/DeviceLibraries.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 

@@ -1,9 +1,5 @@
 #include "platform/Backend.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -11,9 +7,11 @@
 #include <ctime>
 #include <random>
 
+#include "platform/CryptoLibrary.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SqliteFile.h"
+#include "platform/SqliteLibrary.h"
 
 namespace corvana {
 
@@ -116,7 +114,9 @@ ServerTime NextWeeklyReset(ServerTime t) {
     return (days - weekday + 7) * day;
 }
 
+// One transaction, so a new file gets its tables in one commit.
 constexpr const char* kSchema =
+    "BEGIN;"
     "CREATE TABLE IF NOT EXISTS accounts(player_id TEXT PRIMARY KEY, login_digest TEXT UNIQUE NOT NULL,"
     " display_name TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS user_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
@@ -128,7 +128,8 @@ constexpr const char* kSchema =
     " aggregation INTEGER NOT NULL DEFAULT 0, period REAL NOT NULL DEFAULT 0, next_reset REAL);"
     "CREATE TABLE IF NOT EXISTS stat_values(player_id TEXT NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL,"
     " value INTEGER NOT NULL, PRIMARY KEY(player_id, name, version));"
-    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "COMMIT;";
 
 bool IsCorruption(int rc) {
     const int primary = rc & 0xff;
@@ -203,7 +204,7 @@ struct Backend::Impl {
         // As the preference store: WAL with synchronous=NORMAL keeps every
         // commit across a killed process without a disk sync per statement
         // (a first launch makes dozens of them).
-        if (rc == SQLITE_OK && write && !Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
+        if (rc == SQLITE_OK && write && !Exec(SqliteFile::WalPragmas(SqliteFile::Fresh(db))))
             rc = sqlite3_errcode(db);
         if (rc == SQLITE_OK && write && !Exec(kSchema)) rc = sqlite3_errcode(db);
         if (rc == SQLITE_OK) return Found::Ok;
@@ -254,15 +255,16 @@ Backend::Backend(const std::string& databasePath) : impl_(std::make_unique<Impl>
     }
     // A new service starts with the five live-event boards, best score kept,
     // reset every Monday 00:00 UTC.
-    if (!impl_->writable) return;
-    Statement seeded(impl_->db, "SELECT value FROM meta WHERE key = 'seeded'");
-    if (!seeded.Step()) {
-        const ServerTime firstReset = NextWeeklyReset(Now());
+    if (!impl_->writable || Statement(impl_->db, "SELECT value FROM meta WHERE key = 'seeded'").Step()) return;
+    const ServerTime firstReset = NextWeeklyReset(Now());
+    // In one commit with the mark that they are there.
+    InTransaction([&] {
         for (int league = 1; league <= 5; ++league)
             ConfigureStatistic("EVENT_SCORE_" + std::to_string(league), StatAggregation::Max, kWeek, firstReset);
-        if (!Statement(impl_->db, "INSERT OR REPLACE INTO meta(key, value) VALUES('seeded', '1')").Run())
-            Log::Write("Backend stand-in: cannot record the seeded boards");
-    }
+        if (Statement(impl_->db, "INSERT OR REPLACE INTO meta(key, value) VALUES('seeded', '1')").Run()) return true;
+        Log::Write("Backend stand-in: cannot record the seeded boards");
+        return false;
+    });
 }
 
 Backend::~Backend() {

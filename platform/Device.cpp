@@ -1,13 +1,13 @@
 #include "platform/Device.h"
 
-#include <SDL.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "platform/DeviceLibraries.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -36,8 +36,9 @@ bool IsDeviceId(const std::string& text) {
 
 std::string NewDeviceId() {
     unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
-        Log::Line("Device: RAND_bytes failed; using std::random_device");
+    // The kernel's generator: an id needs nothing more (nor the cost of loading a crypto library).
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        Log::Line("Device: getrandom failed; using std::random_device");
         std::random_device rd;
         for (auto& b : bytes) b = static_cast<unsigned char>(rd());
     }
@@ -59,6 +60,11 @@ std::string Lower(std::string s) {
 }  // namespace
 
 void Device::Vibrate() {
+    // Nobody holds a headless run: no haptic subsystem (nor SDL) for it.
+    if (Engine::HasCurrent() && Engine::Current().headless()) {
+        Log::Line("Device: vibrate (headless)");
+        return;
+    }
     auto& s = State();
     if (!s.hapticTried) {
         s.hapticTried = true;

@@ -9,7 +9,8 @@ namespace corvana {
 /// platform names, the UTC clock, opening links and the store review prompt.
 class Device {
 public:
-    /// A short buzz through the first haptic device; a log line when none.
+    /// A short buzz through the first haptic device; a log line when none
+    /// and, without touching the device, in a headless engine.
     static void Vibrate();
 
     /// 32 lower-case hex digits (128 random bits) made on first use and kept

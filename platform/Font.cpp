@@ -1,14 +1,11 @@
 #include "platform/Font.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <unordered_map>
 
+#include "platform/DeviceLibraries.h"
 #include "platform/Log.h"
 #include "platform/SdlPixels.h"
 

@@ -1,7 +1,6 @@
 #include "platform/GifEncoder.h"
 
 #include <gif_lib.h>
-#include <glib.h>
 
 #include <condition_variable>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/DataDir.h"
+#include "platform/GlibLibrary.h"
 #include "platform/Log.h"
 
 namespace corvana {

@@ -1,7 +1,6 @@
 #include "platform/Md5.h"
 
-#include <openssl/evp.h>
-
+#include "platform/CryptoLibrary.h"
 #include "platform/Log.h"
 
 namespace corvana {

@@ -1,7 +1,5 @@
 #include "platform/PrefStore.h"
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SqliteFile.h"
+#include "platform/SqliteLibrary.h"
 
 namespace corvana {
 namespace {
@@ -284,10 +283,7 @@ struct PrefStore::Impl {
             CloseDb();
             return Found::Corrupt;
         }
-        // WAL with synchronous=NORMAL: a commit survives a killed process and
-        // a crash can never leave a half-written transaction behind.
-        if (rc == SQLITE_OK) rc = Exec("PRAGMA journal_mode=WAL");
-        if (rc == SQLITE_OK) rc = Exec("PRAGMA synchronous=NORMAL");
+        if (rc == SQLITE_OK) rc = Exec(SqliteFile::WalPragmas(SqliteFile::Fresh(db.get())));
         if (rc == SQLITE_OK && empty) rc = Exec(kCreate);
         if (rc == SQLITE_OK) rc = LoadRows(out);
         if (rc == SQLITE_OK) rc = Prepare(upsert, kUpsert);

@@ -1,9 +1,8 @@
 #pragma once
 // SDL-side helpers shared by the platform's SDL code; never included by game code.
-#include <SDL.h>
-
 #include <cstring>
 
+#include "platform/DeviceLibraries.h"
 #include "platform/Log.h"
 #include "platform/Painter.h"
 

@@ -1,10 +1,9 @@
 #include "platform/Speech.h"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "platform/DeviceLibraries.h"
 #include "platform/Log.h"
 
 namespace corvana {

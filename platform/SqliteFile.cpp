@@ -1,14 +1,27 @@
 #include "platform/SqliteFile.h"
 
-#include <sqlite3.h>
-
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/DataDir.h"
+#include "platform/SqliteLibrary.h"
 
 namespace corvana::SqliteFile {
+
+bool Fresh(sqlite3* db) {
+    sqlite3_stmt* s = nullptr;
+    bool fresh = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        fresh = sqlite3_column_int64(s, 0) == 0;
+    sqlite3_finalize(s);
+    return fresh;
+}
+
+const char* WalPragmas(bool fresh) {
+    return fresh ? "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+}
 
 bool JournalEmpty(const std::string& path) {
     std::error_code ec;

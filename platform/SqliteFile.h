@@ -2,7 +2,21 @@
 #include <optional>
 #include <string>
 
+struct sqlite3;
+
 namespace corvana::SqliteFile {
+
+/// Whether the connection's database has no pages at all: a file just made.
+bool Fresh(sqlite3* db);
+
+/// The statements that put a writable connection in WAL mode with
+/// synchronous=NORMAL: a commit survives a killed process, and a crash never
+/// leaves half a transaction behind. A fresh file is switched without disk
+/// syncs: the rollback journal that carries the switch guards no data, and a
+/// file a power cut tears then holds nothing to lose; the next start reads
+/// it as new or, proven corrupt, replaces it. Everything after the switch is
+/// written as in any other file.
+const char* WalPragmas(bool fresh);
 
 /// True when no write-ahead journal with content lies beside the database
 /// file: the file alone then holds every committed change.

@@ -1,8 +1,5 @@
 #include "platform/Video.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/DeviceLibraries.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"

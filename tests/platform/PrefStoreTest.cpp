@@ -289,6 +289,49 @@ TEST(PrefStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A new file is switched to WAL without disk syncs, so a power cut can leave
+// that first page cut short or never written (and a journal of whatever had
+// reached the disk beside it). None of it may stop the store from saving.
+TEST(PrefStore, AFileTornWhileItWasBeingMadeIsReplacedAndSaves) {
+    std::string page;
+    {
+        TempDir made;
+        const std::string path = made.file("prefs.sqlite3");
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        page = ReadAll(path);
+        ASSERT_EQ(page.size(), 4096u);
+    }
+    struct Torn {
+        size_t kept;          // bytes of the first page that reached the disk
+        bool zeroedRest;      // the rest of the page reached it as zeros
+        bool journalGarbage;  // a journal of garbage lies beside it
+    };
+    for (const Torn t : {Torn{0, false, false}, Torn{16, false, false}, Torn{100, false, false}, Torn{100, true, false},
+                         Torn{1000, false, true}, Torn{4095, false, false}, Torn{0, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "kept " << t.kept << (t.zeroedRest ? " zeros" : "")
+                                        << (t.journalGarbage ? " journal" : ""));
+        TempDir dir;
+        const std::string path = dir.file("prefs.sqlite3");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << page.substr(0, t.kept);
+            if (t.zeroedRest) out << std::string(page.size() - t.kept, '\0');
+        }
+        if (t.journalGarbage) std::ofstream(path + "-journal", std::ios::binary) << std::string(1500, '\x5a');
+        {
+            PrefStore store(path);
+            EXPECT_TRUE(store.Persistent()) << store.problem();
+            store.SetInt("AFTER", 7);
+        }
+        PrefStore again(path);
+        EXPECT_TRUE(again.Persistent()) << again.problem();
+        EXPECT_EQ(again.GetInt("AFTER"), 7);
+    }
+}
+
 TEST(PrefStore, RowsOfAnUnknownKindAreSkipped) {
     TempDir dir;
     const std::string path = dir.file("prefs.sqlite3");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "match/HeadlessMatch.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "shell/GameApp.h"
@@ -238,4 +239,34 @@ TEST(GameExecutable, AnUnusableDataDirectoryIsToldAndTheGameStillRuns) {
     Exit e = RunGameExe({"--headless", "--seconds", "2", "--data-dir", file});
     EXPECT_EQ(e.status, 0) << e.output;
     EXPECT_NE(e.output.find("no usable data directory at " + file), std::string::npos) << e.output;
+}
+
+// A headless match needs no window, font, sound, speech, store file or
+// crypto: a process that plays one loads none of those libraries (loading
+// them once cost more than the match's own set-up), and prints exactly what
+// the same match gives in-process.
+TEST(GameExecutable, AHeadlessAutoplayLoadsNoDeviceLibraryAndPrintsTheMatch) {
+    TempDir dir;
+    const std::string cmd = "LD_DEBUG=files LD_DEBUG_OUTPUT='" + (dir.path / "ld").string() + "' " + CORVANA_EXE +
+                            " --headless --autoplay --seed 6 2>/dev/null";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    ASSERT_EQ(pclose(p), 0) << out;
+
+    std::string loaded;
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+        std::ifstream in(e.path());
+        loaded.append(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_NE(loaded.find("libbox2d"), std::string::npos) << "no loader trace: " << loaded.substr(0, 400);
+    for (const char* lib : {"libSDL2", "libfontconfig", "libespeak-ng", "libsqlite3", "libcrypto", "libglib"})
+        EXPECT_EQ(loaded.find(lib), std::string::npos) << lib << " was loaded";
+
+    MatchRunOptions run;
+    run.tournament = -1;  // as the command line leaves it
+    run.seed = 6;
+    EXPECT_EQ(out, MatchResultToJson(RunHeadlessMatch(run)) + "\n");
 }
