@@ -168,19 +168,35 @@ struct Joints {
     Vec2 frontElbow, frontHand, backElbow, backHand;
 };
 
+// The chain from the hips to the front hand: all that placing the carried
+// ball needs each frame, without the other limbs' sines.
+struct FrontArm {
+    Vec2 hip, spine, shoulder, elbow, hand;
+};
+FrontArm SolveFrontArm(const CharacterPose& pose) {
+    using R = CharacterRig;
+    FrontArm a;
+    a.hip = {0, R::kHipY - pose.crouch};
+    a.spine = Dir(180 - pose.lean) * (R::kShoulderY - R::kHipY);
+    a.shoulder = a.hip + a.spine;
+    a.elbow = a.shoulder + Dir(pose.frontShoulder) * R::kUpperArm;
+    a.hand = a.elbow + Dir(pose.frontShoulder + pose.frontElbow) * R::kForearm;
+    return a;
+}
+
 Joints Solve(const CharacterPose& pose) {
     using R = CharacterRig;
     Joints j;
-    j.hip = {0, R::kHipY - pose.crouch};
-    const Vec2 spine = Dir(180 - pose.lean) * (R::kShoulderY - R::kHipY);
-    j.shoulder = j.hip + spine;
-    j.neck = j.shoulder + spine.Normalized() * 0.08f;
+    const FrontArm arm = SolveFrontArm(pose);
+    j.hip = arm.hip;
+    j.shoulder = arm.shoulder;
+    j.neck = j.shoulder + arm.spine.Normalized() * 0.08f;
     j.frontKnee = j.hip + Dir(pose.frontHip) * R::kUpperLeg;
     j.frontFoot = j.frontKnee + Dir(pose.frontHip + pose.frontKnee) * R::kLowerLeg;
     j.backKnee = j.hip + Dir(pose.backHip) * R::kUpperLeg;
     j.backFoot = j.backKnee + Dir(pose.backHip + pose.backKnee) * R::kLowerLeg;
-    j.frontElbow = j.shoulder + Dir(pose.frontShoulder) * R::kUpperArm;
-    j.frontHand = j.frontElbow + Dir(pose.frontShoulder + pose.frontElbow) * R::kForearm;
+    j.frontElbow = arm.elbow;
+    j.frontHand = arm.hand;
     j.backElbow = j.shoulder + Dir(pose.backShoulder) * R::kUpperArm;
     j.backHand = j.backElbow + Dir(pose.backShoulder + pose.backElbow) * R::kForearm;
     return j;
@@ -292,8 +308,8 @@ CharacterLook::CharacterLook() {
     head.mouth.color = Color::RGB(150, 60, 60);
 }
 
-Vec2 CharacterRig::FrontHand() const { return Solve(pose_).frontHand; }
-Vec2 CharacterRig::FrontHandOf(const CharacterPose& pose) { return Solve(pose).frontHand; }
+Vec2 CharacterRig::FrontHand() const { return SolveFrontArm(pose_).hand; }
+Vec2 CharacterRig::FrontHandOf(const CharacterPose& pose) { return SolveFrontArm(pose).hand; }
 
 void CharacterRig::DrawFigure(Painter& p, const CharacterLook& look, const CharacterPose& pose, float headScale,
                               bool flipped, Color tint) {

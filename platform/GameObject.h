@@ -183,6 +183,7 @@ private:
     bool markedForDestroy_ = false;
     bool keepAcrossLoads_ = false;
     uint64_t movedRound_ = 0;  // the physics sync round in which code last moved it
+    bool holdsPhysics_ = false;  // it or an object below it has had a collider or a body
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_{*this};

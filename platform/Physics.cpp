@@ -48,7 +48,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     // their bodies and shapes follow before the next step or query. A sync
     // starts a new round, which forgets every mark at once.
     uint64_t round = 1;
-    bool anyMoved = false;
+    bool anyMarked = false;  // some object was moved this round
+    bool anyMoved = false;   // one of them holds a collider or a body, at or below it
     bool anyDirty = false;  // some collider's shape waits to be rebuilt
 
     struct Pair {
@@ -305,8 +306,8 @@ void QueryCircle(b2World& world, const std::vector<Collider2D*>& colliders, Vec2
     b2Transform at;
     at.Set(B2(centre), 0);
     const auto mask = static_cast<uint32_t>(layerMask);
+    auto inMask = [mask](Collider2D* c) { return ((mask >> c->gameObject().layer()) & 1u) != 0; };
     auto test = [&](b2Fixture* f, Collider2D* c) {
-        if (!((mask >> c->gameObject().layer()) & 1u)) return;
         if (b2TestOverlap(f->GetShape(), 0, &circle, 0, f->GetBody()->GetTransform(), at)) found(c);
     };
     b2AABB box;
@@ -320,17 +321,21 @@ void QueryCircle(b2World& world, const std::vector<Collider2D*>& colliders, Vec2
         wide.lowerBound -= margin;
         wide.upperBound += margin;
         for (Collider2D* c : colliders)
-            if (b2Fixture* f = c->data()->fixture; f && b2TestOverlap(f->GetAABB(0), wide)) test(f, c);
+            if (inMask(c))
+                if (b2Fixture* f = c->data()->fixture; f && b2TestOverlap(f->GetAABB(0), wide)) test(f, c);
         return;
     }
+    using InMask = decltype(inMask);
     using Test = decltype(test);
     struct Query : b2QueryCallback {
+        InMask* in;
         Test* each;
         bool ReportFixture(b2Fixture* f) override {
-            if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) (*each)(f, c);
+            if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer); c && (*in)(c)) (*each)(f, c);
             return true;
         }
     } q;
+    q.in = &inMask;
     q.each = &test;
     world.QueryAABB(&q, box);
 }
@@ -364,7 +369,18 @@ void PhysicsWorld::Refilter(GameObject& obj) {
 void PhysicsWorld::MarkMoved(GameObject& obj) {
     if (impl_->syncing) return;
     obj.movedRound_ = impl_->round;
+    impl_->anyMarked = true;
+    if (!obj.holdsPhysics_) return;
+    HoldsPhysics(obj);  // after a re-parent, its new parents hold it too
     impl_->anyMoved = true;
+}
+
+void PhysicsWorld::HoldsPhysics(GameObject& obj) {
+    // Those above a marked object are marked, so the walk stops at the first.
+    obj.holdsPhysics_ = true;
+    for (GameObject* a = obj.parent_; a && !a->holdsPhysics_; a = a->parent_) a->holdsPhysics_ = true;
+    // A move earlier in this round may have been of this object or one above it.
+    if (impl_->anyMarked) impl_->anyMoved = true;
 }
 
 bool PhysicsWorld::MovedSinceSync(const GameObject& o) const {
@@ -375,6 +391,11 @@ bool PhysicsWorld::MovedSinceSync(const GameObject& o) const {
 
 void PhysicsWorld::SyncTransforms() {
     Impl& w = *impl_;
+    if (w.anyMarked && !w.anyMoved) {
+        // Only objects with no physics at or below them moved: nothing follows.
+        ++w.round;
+        w.anyMarked = false;
+    }
     if (w.anyMoved) {
         auto pose = [](b2Body* b, GameObject& o) {
             b->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
@@ -390,7 +411,7 @@ void PhysicsWorld::SyncTransforms() {
             if (onChild || c->transform().lossyScale() != d->builtScale) w.anyDirty = d->shapeDirty = true;
         }
         ++w.round;
-        w.anyMoved = false;
+        w.anyMarked = w.anyMoved = false;
     }
     if (!w.anyDirty) return;
     w.anyDirty = false;
@@ -466,6 +487,7 @@ void Rigidbody2D::OnEnable() {
     def.fixedRotation = freezeRotation_;
     def.bullet = bullet_;
     data_->body = w.world.CreateBody(&def);
+    Engine::Current().physics().HoldsPhysics(gameObject());
     simulated_ = true;
     w.bodies.push_back(this);
     // Colliders that were there before the body move onto it.
@@ -661,6 +683,7 @@ void Collider2D::Rebuild() {
         fd.shape = &box;
     }
     data_->fixture = body->CreateFixture(&fd);
+    Engine::Current().physics().HoldsPhysics(gameObject());
     data_->holder = rb;
     if (std::find(w.colliders.begin(), w.colliders.end(), this) == w.colliders.end()) w.colliders.push_back(this);
     if (rb) ApplyMass(*rb);

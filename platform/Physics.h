@@ -75,7 +75,8 @@ public:
     /// Re-filters the contacts of the object's colliders after a layer change.
     void Refilter(GameObject& obj);
     /// The object was moved, turned or scaled by code: its bodies and shapes
-    /// (and its descendants') follow before the next step or query.
+    /// (and its descendants') follow before the next step or query. Objects
+    /// with no collider or body at or below them are passed over.
     void MarkMoved(GameObject& obj);
     /// Brings bodies and shapes to where code moved their objects.
     void SyncTransforms();
@@ -84,6 +85,9 @@ public:
     b2World* native();
 
     // Used by the components.
+    /// The object now holds a collider or a body: moves of it, and of every
+    /// object above it, matter to physics from now on.
+    void HoldsPhysics(GameObject& obj);
     struct Impl;
     Impl& impl() { return *impl_; }
 

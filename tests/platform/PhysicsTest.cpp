@@ -193,6 +193,26 @@ TEST(PhysicsOverlap, SmallAndCrowdedWorldsGiveTheSameAnswers) {
     }
 }
 
+TEST_F(PhysicsFixture, MovingAPlainParentCarriesTheCollidersPutUnderIt) {
+    GameObject& holder = engine.CreateObject("Holder");  // no physics of its own, yet
+    holder.transform().SetPosition({-3, 0});
+    GameObject& inner = engine.CreateObject("Inner", &holder);
+    GameObject& zone = Zone("Zone", {3, 0}, {0.5f, 0.5f});
+    Steps(1);
+    zone.transform().SetParent(&inner.transform());
+    Steps(1);
+    holder.transform().SetPosition({-4, 2});  // the zone goes with it, to (2, 2)
+    EXPECT_EQ(Physics2D::OverlapCircle({2, 2}, 0.1f), zone.GetComponent<Collider2D>());
+    EXPECT_EQ(Physics2D::OverlapCircle({3, 0}, 0.1f), nullptr);
+    // A collider made under it later also follows it.
+    GameObject& late = engine.CreateObject("Late", &inner);
+    late.transform().SetLocalPosition({0, 5});
+    late.AddComponent<CircleCollider2D>(0.2f, Vec2{}, true);
+    Steps(1);
+    holder.transform().SetPosition({-4, 3});
+    EXPECT_EQ(Physics2D::OverlapCircle({-4, 8}, 0.1f), late.GetComponent<Collider2D>());
+}
+
 // Destroys whatever enters, and spawns a replacement: world changes from a handler.
 struct Eater : Component {
     int eaten = 0;
