@@ -123,6 +123,8 @@ void RenderScene(Engine& engine, Painter& painter) {
 
 namespace {
 constexpr uint32_t kSteadyFrames = 10;
+// About 20 s at 60 frames a second: past it, an item still that long joins.
+constexpr uint32_t kMostSteadyFrames = 1280;
 
 // Whether two items' pixels may meet: their bounds grown by a pixel or two
 // (rasterising rounds outward) overlap.
@@ -175,19 +177,30 @@ void SceneLayers::Render(Engine& engine, PaintTarget& target) {
         // The kept items come in scene order too; one reordered only waits to join again.
         const bool wasKept = nextKept < keptIds_.size() && keptIds_[nextKept] == item.id;
         if (wasKept) ++nextKept;
-        bool keep = same && (wasKept || item.steady >= kSteadyFrames);
+        const auto wait = joinAfter_.find(item.id);
+        const uint32_t needed = wait == joinAfter_.end() ? kSteadyFrames : wait->second;
+        bool keep = same && (wasKept || item.steady >= needed);
         if (keep && item.drew)
             for (const Rect& r : redrawnBounds_)
                 if (MayMeet(r, item.bounds)) {
                     keep = false;
                     break;
                 }
+        if (wasKept && !keep) joinAfter_[item.id] = std::min(needed * 2, kMostSteadyFrames);
         if (keep) {
             kept_.push_back(i);
         } else {
             redrawn_.push_back(i);
             if (item.drew) redrawnBounds_.push_back(item.bounds);
         }
+    }
+
+    // Forget the waits of items gone from the scene, now and then.
+    if (joinAfter_.size() > 4 * items.size() + 256) {
+        std::unordered_map<uint64_t, uint32_t> live;
+        for (const auto& item : items)
+            if (auto it = joinAfter_.find(item.id); it != joinAfter_.end()) live.insert(*it);
+        joinAfter_.swap(live);
     }
 
     bool drewKept = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -97,6 +98,11 @@ private:
     PaintRecording frames_[2];
     int current_ = 0;
     std::vector<uint64_t> keptIds_;  // the items in the kept picture, in order
+    // Frames an item must draw the same before it may join the kept picture,
+    // for items that have left it: doubled each time one leaves, so what stops
+    // only now and then (a player standing a moment, a counter) soon stays
+    // out instead of having the whole picture made again at each stop and go.
+    std::unordered_map<uint64_t, uint32_t> joinAfter_;
     std::vector<size_t> kept_, redrawn_;
     std::vector<Rect> redrawnBounds_;
 };

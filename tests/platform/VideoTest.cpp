@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Camera.h"
@@ -183,6 +184,44 @@ TEST_F(Scene, KeptPictureMatchesDrawingEverythingAroundAMovingShape) {
         ASSERT_TRUE(engine.video()->ReadPixels(kept));
         ASSERT_TRUE(kept.pixels == FreshPicture(engine, kW, kH).pixels) << "frame " << frame;
     }
+}
+
+// A target that keeps a picture and counts how often it is made.
+struct KeepingTarget : PaintTarget {
+    int made = 0;
+    Vec2 size() const override { return {1920, 1080}; }
+    void Triangles(const std::vector<Vertex>&, const Texture*) override {}
+    void SetClip(const Rect*) override {}
+    bool DrawKept(bool remake, const std::function<void(PaintTarget&)>& paint, const std::vector<Rect>&) override {
+        if (remake || made == 0) {
+            ++made;
+            paint(*this);
+        }
+        return true;
+    }
+};
+
+// Something that stands still a while and then moves, again and again, must
+// soon stop joining the kept picture: each join and each leave has the whole
+// picture made again. What stays still keeps it all along.
+TEST_F(Scene, StopAndGoShapeSoonStaysOutOfTheKeptPicture) {
+    Shape({-2, 0}, Shape::Rect, {4, 3}, Color::RGB(200, 40, 40), 0);
+    ShapeRenderer& mover = Shape({-6, 0}, Shape::Circle, {2, 2}, Colors::Green, 1);
+    SceneLayers layers;
+    KeepingTarget target;
+    float x = -6;
+    int madeByCycle[20] = {};
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        for (int frame = 0; frame < 35; ++frame) {
+            if (frame >= 30) mover.transform().SetPosition({x += 0.1f, 0});  // still 30 frames, then 5 moving
+            engine.Frame(1.f / 60.f);
+            layers.Render(engine, target);
+        }
+        madeByCycle[cycle] = target.made;
+    }
+    EXPECT_GE(madeByCycle[0], 2);  // the still rectangle kept, then the mover joined and left
+    EXPECT_LE(madeByCycle[19], 8);
+    EXPECT_EQ(madeByCycle[19], madeByCycle[9]) << "the mover still joins the kept picture at each stop";
 }
 
 // A deferred texture is its size at once and is painted only when a frame
