@@ -50,6 +50,17 @@ struct BrainCharacterState {
     int numPumpFakes = 0;      ///< Shooter.GetNumPumpFakes()
 };
 
+/// Where a character is and how it moves: the part of BrainCharacterState
+/// that the brain's watch on the other side reads every step.
+struct BrainMotion {
+    Vec2 position;
+    Vec2 velocity;
+    bool springing = false;
+    float timeOnGround = 1;
+
+    static BrainMotion Of(const BrainCharacterState& s) { return {s.position, s.velocity, s.springing, s.timeOnGround}; }
+};
+
 /// The difficulty director's values the brain obeys (see GameComputer).
 struct BrainDirectorValues {
     int offenseLevel = 1;
@@ -79,6 +90,9 @@ public:
     virtual bool SelfIsPlayer2() const { return Self().isPlayer2; }
     /// The character the brain plays against.
     virtual BrainCharacterState Opponent() const = 0;
+    /// The motion parts of Self() and Opponent(), for readers that need no more.
+    virtual BrainMotion SelfMotion() const { return BrainMotion::Of(Self()); }
+    virtual BrainMotion OpponentMotion() const { return BrainMotion::Of(Opponent()); }
     /// PlayerController::IsDunk of the brain's own character.
     virtual bool SelfIsDunk(float distance) const = 0;
 

@@ -60,7 +60,22 @@ BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
     return s;
 }
 
+// The same fields as Read gives, read the same way, without the rest.
+BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
+    BrainMotion m;
+    m.position = pc.transform().position();
+    const Rigidbody2D* body = pc.rig2D ? pc.rig2D : pc.GetComponent<Rigidbody2D>();
+    if (body) m.velocity = body->velocity();
+    m.springing = pc.springing;
+    m.timeOnGround = pc.timeOnGround;
+    return m;
+}
+
 BrainCharacterState CharacterBrainHooks::Self() const { return Read(self_); }
+BrainMotion CharacterBrainHooks::SelfMotion() const { return ReadMotion(self_); }
+BrainMotion CharacterBrainHooks::OpponentMotion() const {
+    return self_.opponent ? ReadMotion(*self_.opponent) : BrainMotion::Of(BrainCharacterState{});
+}
 bool CharacterBrainHooks::SelfIsPlayer2() const { return self_.isPlayer2; }
 
 BrainCharacterState CharacterBrainHooks::Opponent() const {

@@ -26,6 +26,8 @@ public:
     BrainCharacterState Self() const override;
     bool SelfIsPlayer2() const override;
     BrainCharacterState Opponent() const override;
+    BrainMotion SelfMotion() const override;
+    BrainMotion OpponentMotion() const override;
     bool SelfIsDunk(float distance) const override;
     void SetMove(float move) override;
     void SetJumpButtonDown(bool down) override;
@@ -38,6 +40,7 @@ public:
     float BallSecondsAlive(const GameObject& ball) const override;
 
     static BrainCharacterState Read(const PlayerController& pc);
+    static BrainMotion ReadMotion(const PlayerController& pc);
 
 private:
     const MatchHooks& Match() const;

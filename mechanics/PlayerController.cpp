@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "mechanics/Shooter.h"
 #include "mechanics/SprintBar.h"
@@ -53,6 +54,22 @@ void PlayerController::AnimFloat(const char* name, float v) {
 }
 void PlayerController::AnimTrigger(const char* name) {
     if (anim) anim->SetTrigger(name);
+}
+size_t PlayerController::StepSlot(StepParam p) {
+    static constexpr const char* kNames[] = {"Ground",      "HasBall", "WindingUp", "WindingUpFirstDribble",
+                                             "IsDefending", "vSpeed",  "Distance",  "Speed"};
+    static_assert(std::size(kNames) == kStepParams);
+    if (stepSlotsOf_ != anim->Id()) {
+        for (size_t i = 0; i < kStepParams; ++i) stepSlots_[i] = anim->Slot(kNames[i]);
+        stepSlotsOf_ = anim->Id();
+    }
+    return stepSlots_[p];
+}
+void PlayerController::StepBool(StepParam p, bool v) {
+    if (anim) anim->SetBoolAt(StepSlot(p), v);
+}
+void PlayerController::StepFloat(StepParam p, float v) {
+    if (anim) anim->SetFloatAt(StepSlot(p), v);
 }
 
 void PlayerController::PlaySound(const std::string& method) const {
@@ -208,19 +225,19 @@ void PlayerController::FixedUpdate() {
 
     const bool isBeet = IsBeet();
     const bool defendingBall = OpponentHasBall() && !isBeet;
-    AnimBool("Ground", grounded);
-    AnimBool("HasBall", hasBall);
-    AnimBool("WindingUp", jumpShotWindingup);
-    AnimBool("WindingUpFirstDribble", isWindingUpFirstDribble);
-    AnimBool("IsDefending", defendingBall);
-    AnimFloat("vSpeed", Velocity().y);
-    AnimFloat("Distance", DistanceToHoop());
+    StepBool(kGround, grounded);
+    StepBool(kHasBall, hasBall);
+    StepBool(kWindingUp, jumpShotWindingup);
+    StepBool(kWindingUpFirstDribble, isWindingUpFirstDribble);
+    StepBool(kIsDefending, defendingBall);
+    StepFloat(kVSpeed, Velocity().y);
+    StepFloat(kDistance, DistanceToHoop());
 
     if (celebrationSpring) {
         float x = ShooterPosition().x;
         move = x > 4 ? -1.f : x < -4 ? 1.f : 0.f;
     } else if (!Match().PlayingGame()) {
-        AnimFloat("Speed", 0);
+        StepFloat(kSpeed, 0);
         return;
     }
 
@@ -257,7 +274,7 @@ void PlayerController::FixedUpdate() {
                 u *= IsMovingAwayFromHoop(move) ? 0.55f : 0.9f;
             }
         }
-        AnimFloat("Speed", hasBall || defendingBall ? (isPlayer2 ? -u : u) : std::fabs(u));
+        StepFloat(kSpeed, hasBall || defendingBall ? (isPlayer2 ? -u : u) : std::fabs(u));
         const float vx = Velocity().x;
         if (!grounded && 0.75f * std::fabs(vx) > std::fabs(u)) u = 0.75f * vx;
         SetVelocityX(u);
@@ -283,7 +300,7 @@ void PlayerController::FixedUpdate() {
         }
     }
 
-    if (!hasDribble && hasBall) AnimFloat("Speed", 0);
+    if (!hasDribble && hasBall) StepFloat(kSpeed, 0);
     if (hasBall && timeWithBall <= timeToGatherBall && stepBackTimer >= 2) {
         hasTripleThreat = true;
         AnimBool("HasTripleThreat", true);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "mechanics/MatchHooks.h"
@@ -193,6 +195,14 @@ private:
     void AnimBool(const char* name, bool v);
     void AnimFloat(const char* name, float v);
     void AnimTrigger(const char* name);
+    // The parameters set on every step, through slots found once per animator.
+    enum StepParam { kGround, kHasBall, kWindingUp, kWindingUpFirstDribble, kIsDefending, kVSpeed, kDistance, kSpeed,
+                     kStepParams };
+    size_t StepSlot(StepParam p);
+    void StepBool(StepParam p, bool v);
+    void StepFloat(StepParam p, float v);
+    uint64_t stepSlotsOf_ = 0;
+    size_t stepSlots_[kStepParams] = {};
 };
 
 }  // namespace corvana

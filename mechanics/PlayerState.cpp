@@ -17,8 +17,8 @@ void PlayerState::Perceive() {
     ComputerAI* brain = observer.Get();
     if (!brain || !brain->hooks()) return;
     BrainHooks& h = *brain->hooks();
-    const BrainCharacterState me = h.Self();
-    const BrainCharacterState them = h.Opponent();
+    const BrainMotion me = h.SelfMotion();
+    const BrainMotion them = h.OpponentMotion();
 
     distance = brain->FrameX(me.position.x) - brain->FrameX(them.position.x);
     currentLocation = LocationFor(distance);

@@ -97,6 +97,14 @@ float Animator::GetFloatAt(size_t slot) const {
     const Param& p = params_[slot].second;
     return p.type == Type::Float ? p.value : 0.f;
 }
+void Animator::SetBoolAt(size_t slot, bool v) {
+    params_[slot].second = {Type::Bool, v ? 1.f : 0.f};
+    Changed(params_[slot].first);
+}
+void Animator::SetFloatAt(size_t slot, float v) {
+    params_[slot].second = {Type::Float, v};
+    Changed(params_[slot].first);
+}
 bool Animator::ConsumeTriggerAt(size_t slot) {
     Param& p = params_[slot].second;
     if (p.type != Type::Trigger) return false;

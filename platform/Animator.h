@@ -44,13 +44,15 @@ public:
     bool ConsumeTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
 
-    /// Where a parameter lives, for readers that ask for the same names every
-    /// frame: look the slot up once, then read through it. A slot made for a
+    /// Where a parameter lives, for code that names the same ones every
+    /// frame: look the slot up once, then go through it. A slot made for a
     /// name never set reads as missing until a setter gives it a kind.
     size_t Slot(std::string_view name);
     bool GetBoolAt(size_t slot) const;
     float GetFloatAt(size_t slot) const;
     bool ConsumeTriggerAt(size_t slot);
+    void SetBoolAt(size_t slot, bool v);
+    void SetFloatAt(size_t slot, float v);
 
     /// Multiplies the state clock (0 freezes the pose).
     float speed = 1;

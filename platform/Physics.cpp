@@ -229,8 +229,15 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         }
         std::swap(touching, now);
 
+        static constexpr Component::HandlerBit kTriggerBits[] = {Component::kTriggerEnter, Component::kTriggerStay,
+                                                                 Component::kTriggerExit};
+        static constexpr Component::HandlerBit kCollisionBits[] = {
+            Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit};
+        const Engine& engine = Engine::Current();
         auto send = [&](const Pair& p, int phase) {
-            if (!Live(p)) return;
+            // Kinds no component handles (stays, in a match) cost no more than this.
+            const uint16_t inUse = engine.handlersInUse();  // handlers may add components
+            if (!(inUse & (p.trigger ? kTriggerBits : kCollisionBits)[phase]) || !Live(p)) return;
             if (p.trigger) {
                 DispatchTrigger(p.a, p.b, phase);
                 if (Live(p)) DispatchTrigger(p.b, p.a, phase);

@@ -34,6 +34,31 @@ struct ComputerOnCourt : CharacterFixture {
     }
 };
 
+// The watch on the other side reads only the motion; it must be the very
+// motion the full reads give, through running, jumping and shooting.
+TEST_F(ComputerOnCourt, MotionReadsAgreeWithTheFullReads) {
+    Brain(p2, p1, 100, 50);
+    Brain(p1, p2, 100, 50);
+    GiveBall(p2, 0.05f);
+    CharacterBrainHooks hooks(pc2());
+    auto expectSame = [](const BrainMotion& m, const BrainCharacterState& s) {
+        EXPECT_EQ(m.position, s.position);
+        EXPECT_EQ(m.velocity, s.velocity);
+        EXPECT_EQ(m.springing, s.springing);
+        EXPECT_EQ(m.timeOnGround, s.timeOnGround);
+    };
+    bool sawAir = false;
+    for (int i = 0; i < 400; ++i) {
+        Steps(1);
+        sawAir = sawAir || !hooks.Self().grounded || !hooks.Opponent().grounded;
+        expectSame(hooks.SelfMotion(), hooks.Self());
+        expectSame(hooks.OpponentMotion(), hooks.Opponent());
+    }
+    EXPECT_TRUE(sawAir);
+    pc2().opponent = nullptr;
+    expectSame(hooks.OpponentMotion(), hooks.Opponent());
+}
+
 TEST_F(ComputerOnCourt, ComputerWithTheBallWalksToItsSpotAndShootsAtItsBasket) {
     Brain(p2, p1, 100, 50);
     Place(p1, -8);  // the user far away: nobody in front
