@@ -83,13 +83,20 @@ public:
     /// paint must give a width x height picture.
     static std::shared_ptr<Texture> Deferred(int width, int height, std::function<PixelBuffer()> paint,
                                              bool smooth = true);
-    /// A texture painted by fn(x, y) for each pixel (y from the top).
+    /// A texture painted by fn(x, y) for each pixel (y from the top), deferred
+    /// like the above: fn is kept (by value) and called when the pixels are
+    /// first read.
     template <class F>
     static std::shared_ptr<Texture> Generate(int width, int height, F&& fn, bool smooth = true) {
-        PixelBuffer buf(width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) buf.at(x, y) = Color32::From(fn(x, y));
-        return Create(std::move(buf), smooth);
+        return Deferred(
+            width, height,
+            [width, height, fn = std::forward<F>(fn)] {
+                PixelBuffer buf(width, height);
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x) buf.at(x, y) = Color32::From(fn(x, y));
+                return buf;
+            },
+            smooth);
     }
 
     int width() const { return width_; }

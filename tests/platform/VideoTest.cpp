@@ -250,6 +250,18 @@ TEST_F(Scene, DeferredTextureIsPaintedWhenFirstDrawnAndOnce) {
     // A painter that breaks its promise of size gets a blank picture, not a bad read.
     auto wrong = Texture::Deferred(4, 4, [] { return PixelBuffer(2, 2); });
     EXPECT_EQ(wrong->pixels().pixels.size(), 16u);
+    // A picture generated pixel by pixel waits for its first read too.
+    int pixelsPainted = 0;
+    auto generated = Texture::Generate(3, 2, [&pixelsPainted](int x, int y) {
+        ++pixelsPainted;
+        return x == 2 && y == 1 ? Colors::White : Colors::Black;
+    });
+    EXPECT_EQ(generated->width(), 3);
+    EXPECT_FALSE(generated->painted());
+    EXPECT_EQ(pixelsPainted, 0);
+    EXPECT_EQ(generated->pixels().at(2, 1), Color32::From(Colors::White));
+    EXPECT_EQ(generated->pixels().at(0, 0), Color32::From(Colors::Black));
+    EXPECT_EQ(pixelsPainted, 6);
 }
 
 // One shape drawn at a fractional place in logical pixels, either as the
