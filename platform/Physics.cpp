@@ -127,7 +127,6 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     // kinds that no component type handles skip the walk.
     template <class F>
     void DispatchTo(Collider2D* self, Component::HandlerBit handler, F&& f) {
-        // No game component takes stay events: most steps end here.
         if (!(Engine::Current().handlersInUse() & handler)) return;
         GameObject* objs[2] = {&self->gameObject(), nullptr};
         if (auto* rb = self->data()->holder; rb && &rb->gameObject() != objs[0]) objs[1] = &rb->gameObject();
