@@ -16,19 +16,19 @@ CharacterBrainHooks::CharacterBrainHooks(PlayerController& self, GameComputer* d
 
 BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
     BrainCharacterState s;
-    s.position = pc.transform().position();
-    const Rigidbody2D* body = pc.rig2D ? pc.rig2D : pc.GetComponent<Rigidbody2D>();
-    if (body) s.velocity = body->velocity();
+    const BrainMotion motion = ReadMotion(pc);
+    s.position = motion.position;
+    s.velocity = motion.velocity;
+    s.springing = motion.springing;
+    s.timeOnGround = motion.timeOnGround;
     s.isPlayer2 = pc.isPlayer2;
     s.hasBall = pc.hasBall;
     s.hasDribble = pc.hasDribble;
     s.hasTripleThreat = pc.hasTripleThreat;
     s.isDribbling = pc.isDribbling;
     s.grounded = pc.IsGrounded();
-    s.springing = pc.springing;
     s.timeWithBall = pc.timeWithBall;
     s.timeWithoutBall = pc.timeWithoutBall;
-    s.timeOnGround = pc.timeOnGround;
     s.timeNotGrounded = pc.timeNotGrounded;
     s.timeSinceStartOfPlay = pc.GetTimeSinceStartOfPlay();
     s.timeSinceLastShot = pc.GetTimeSinceLastShot();
@@ -60,7 +60,7 @@ BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
     return s;
 }
 
-// The same fields as Read gives, read the same way, without the rest.
+// The fields of Read that the brain watches every step, without the rest.
 BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
     BrainMotion m;
     m.position = pc.transform().position();
