@@ -25,6 +25,8 @@ void Ball::FixedUpdate() {
     // The physics step integrates semi-implicitly, which drops a thrown ball
     // by g·dt·t/2 below its analytic arc; half a step of gravity on the
     // launch velocity cancels that, so the ball flies the arc it was given.
+    // Nothing else happens here: the ball leaves the fixed-step list.
+    Component::FixedUpdate();
     if (flightCorrected_) return;
     flightCorrected_ = true;
     if (rb) rb->SetVelocity(rb->velocity() - Vec2{0, Physics2D::gravity().y * rb->gravityScale() * Time::fixedDeltaTime() / 2});

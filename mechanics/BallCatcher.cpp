@@ -32,7 +32,9 @@ void BallCatcher::Start() {
 }
 
 void BallCatcher::FixedUpdate() {
-    if (!isLow || !pc || !pc->IsGrounded() || pc->hasBall) return;
+    // Only the feet zone polls; the others leave the engine's fixed-step list.
+    if (!isLow) return Component::FixedUpdate();
+    if (!pc || pc->hasBall || !pc->IsGrounded()) return;
     checkOverlapTimer += Time::deltaTime();
     if (checkOverlapTimer < checkOverlapFreq) return;
     checkOverlapTimer = 0;

@@ -21,6 +21,7 @@ class VoiceOvers;
 /// ball lying still at the feet.
 class BallCatcher : public Component {
 public:
+    /// The zone; set before the first fixed step.
     bool isLow = false;
     bool isMiddle = false;
     bool isHigh = false;

@@ -55,7 +55,7 @@ void PlayerController::AnimFloat(const char* name, float v) {
 void PlayerController::AnimTrigger(const char* name) {
     if (anim) anim->SetTrigger(name);
 }
-size_t PlayerController::StepSlot(StepParam p) {
+const size_t* PlayerController::StepSlots() {
     static constexpr const char* kNames[] = {"Ground",      "HasBall", "WindingUp", "WindingUpFirstDribble",
                                              "IsDefending", "vSpeed",  "Distance",  "Speed"};
     static_assert(std::size(kNames) == kStepParams);
@@ -63,13 +63,10 @@ size_t PlayerController::StepSlot(StepParam p) {
         for (size_t i = 0; i < kStepParams; ++i) stepSlots_[i] = anim->Slot(kNames[i]);
         stepSlotsOf_ = anim->Id();
     }
-    return stepSlots_[p];
-}
-void PlayerController::StepBool(StepParam p, bool v) {
-    if (anim) anim->SetBoolAt(StepSlot(p), v);
+    return stepSlots_;
 }
 void PlayerController::StepFloat(StepParam p, float v) {
-    if (anim) anim->SetFloatAt(StepSlot(p), v);
+    if (anim) anim->SetFloatAt(StepSlots()[p], v);
 }
 
 void PlayerController::PlaySound(const std::string& method) const {
@@ -223,19 +220,30 @@ void PlayerController::FixedUpdate() {
         AnimBool("StepBack", false);
     }
 
-    const bool isBeet = IsBeet();
+    // Read once for the rest of the step: what follows sets velocities and
+    // animator parameters, which move no transform, and the body's velocity
+    // holds until the step sets it.
+    const float ownX = transform().position().x;
+    const float opponentX = opponent ? opponent->transform().position().x : 0.f;
+    const bool isBeet = opponent && BeetAt(ownX, opponentX);
+    const Vec2 release = ShooterPosition();
+    const float distance = shooter ? shooter->GetDistanceToHoop(release) : 0.f;
+    const Vec2 v = Velocity();
+
     const bool defendingBall = OpponentHasBall() && !isBeet;
-    StepBool(kGround, grounded);
-    StepBool(kHasBall, hasBall);
-    StepBool(kWindingUp, jumpShotWindingup);
-    StepBool(kWindingUpFirstDribble, isWindingUpFirstDribble);
-    StepBool(kIsDefending, defendingBall);
-    StepFloat(kVSpeed, Velocity().y);
-    StepFloat(kDistance, DistanceToHoop());
+    if (anim) {
+        const size_t* slot = StepSlots();
+        anim->SetBoolAt(slot[kGround], grounded);
+        anim->SetBoolAt(slot[kHasBall], hasBall);
+        anim->SetBoolAt(slot[kWindingUp], jumpShotWindingup);
+        anim->SetBoolAt(slot[kWindingUpFirstDribble], isWindingUpFirstDribble);
+        anim->SetBoolAt(slot[kIsDefending], defendingBall);
+        anim->SetFloatAt(slot[kVSpeed], v.y);
+        anim->SetFloatAt(slot[kDistance], distance);
+    }
 
     if (celebrationSpring) {
-        float x = ShooterPosition().x;
-        move = x > 4 ? -1.f : x < -4 ? 1.f : 0.f;
+        move = release.x > 4 ? -1.f : release.x < -4 ? 1.f : 0.f;
     } else if (!Match().PlayingGame()) {
         StepFloat(kSpeed, 0);
         return;
@@ -265,7 +273,8 @@ void PlayerController::FixedUpdate() {
             u *= 0.9f;
         } else if (hasBall) {
             const bool facingAttack = isPlayer2 ? !facingRight : facingRight;
-            if (IsCloselyDefended() && facingAttack && IsMovingTowardHoop(u)) {
+            if (MayBeCloselyDefended() && DefenderCloseAhead(ownX, opponentX) && facingAttack &&
+                IsMovingTowardHoop(u)) {
                 currentAcceleration = std::min(currentAcceleration, maxDefendedAcceleration);
                 u *= defendedMultiplier;
                 if (OwnTired()) u *= 0.5f;
@@ -275,8 +284,7 @@ void PlayerController::FixedUpdate() {
             }
         }
         StepFloat(kSpeed, hasBall || defendingBall ? (isPlayer2 ? -u : u) : std::fabs(u));
-        const float vx = Velocity().x;
-        if (!grounded && 0.75f * std::fabs(vx) > std::fabs(u)) u = 0.75f * vx;
+        if (!grounded && 0.75f * std::fabs(v.x) > std::fabs(u)) u = 0.75f * v.x;
         SetVelocityX(u);
         if (hasTripleThreat &&
             ((hasBall && std::fabs(u) > 0.1f && timeWithBall > timeToGatherBall) || stepBackTimer < 2)) {
@@ -288,7 +296,7 @@ void PlayerController::FixedUpdate() {
 
     // Court limits. The computer's character is held back only while it drives left with the ball.
     if (!isComputer || (hasBall && u < 0)) {
-        const Vec2 p = ShooterPosition();
+        const Vec2 p = release;
         const float limit = hasBall ? 7.75f : 9.5f;
         if ((u > 0 && p.x > limit) || (u < 0 && p.x < -limit)) {
             SetVelocityX(0);
@@ -306,7 +314,7 @@ void PlayerController::FixedUpdate() {
         AnimBool("HasTripleThreat", true);
     }
 
-    FaceCorrectDirection(isBeet);
+    FaceDirection(isBeet, distance);
     SetSprintBarGeneration();
 
     if (!hasBeenTired && OwnTired()) {
@@ -378,15 +386,21 @@ bool PlayerController::IsDribbling() const {
 // ---------------------------------------------------------------- queries
 
 bool PlayerController::IsBeet() const {
-    if (!opponent) return false;
-    float own = transform().position().x, other = opponent->transform().position().x;
-    return isPlayer2 ? other >= own : other <= own;
+    return opponent && BeetAt(transform().position().x, opponent->transform().position().x);
 }
 
+bool PlayerController::BeetAt(float own, float other) const { return isPlayer2 ? other >= own : other <= own; }
+
 bool PlayerController::IsCloselyDefended() const {
+    return MayBeCloselyDefended() && DefenderCloseAhead(transform().position().x, opponent->transform().position().x);
+}
+
+bool PlayerController::MayBeCloselyDefended() const {
     if (isPeformingStepBack || stepBackTimer < 0.55f || isPerformingFirstDribble || !opponent) return false;
-    if (!opponent->grounded || opponent->springing) return false;
-    float own = transform().position().x, other = opponent->transform().position().x;
+    return opponent->grounded && !opponent->springing;
+}
+
+bool PlayerController::DefenderCloseAhead(float own, float other) const {
     return isPlayer2 ? (own - 2.25f < other && other < own - 0.15f) : (own + 0.15f < other && other < own + 2.25f);
 }
 
@@ -410,8 +424,10 @@ bool PlayerController::BallShouldFlicker() const {
 
 // ---------------------------------------------------------------- facing
 
-void PlayerController::FaceCorrectDirection(bool isBeet) {
-    if (hasBall && DistanceToHoop() < GetDistanceForLayup() && !isWindingUpFirstDribble) return;
+void PlayerController::FaceCorrectDirection(bool isBeet) { FaceDirection(isBeet, hasBall ? DistanceToHoop() : 0.f); }
+
+void PlayerController::FaceDirection(bool isBeet, float distance) {
+    if (hasBall && distance < GetDistanceForLayup() && !isWindingUpFirstDribble) return;
     if (!grounded) return;
     bool wantRight = facingRight;
     if (hasBall || (OpponentHasBall() && !isBeet)) {

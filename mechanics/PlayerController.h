@@ -183,6 +183,12 @@ private:
     void SpringClock(bool pressesAllowed);
     void HangOnRim();
     void FrameClocks();
+    /// FaceCorrectDirection with the distance to the hoop already read (any value when not holding the ball).
+    void FaceDirection(bool isBeet, float distance);
+    bool BeetAt(float ownX, float opponentX) const;
+    /// IsCloselyDefended is this and DefenderCloseAhead at the two bodies' x.
+    bool MayBeCloselyDefended() const;
+    bool DefenderCloseAhead(float ownX, float opponentX) const;
     Vec2 ShooterPosition() const;
     Vec2 Velocity() const;
     void SetVelocityX(float vx);
@@ -198,8 +204,7 @@ private:
     // The parameters set on every step, through slots found once per animator.
     enum StepParam { kGround, kHasBall, kWindingUp, kWindingUpFirstDribble, kIsDefending, kVSpeed, kDistance, kSpeed,
                      kStepParams };
-    size_t StepSlot(StepParam p);
-    void StepBool(StepParam p, bool v);
+    const size_t* StepSlots();
     void StepFloat(StepParam p, float v);
     uint64_t stepSlotsOf_ = 0;
     size_t stepSlots_[kStepParams] = {};

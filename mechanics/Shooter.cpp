@@ -40,7 +40,7 @@ float Shooter::GetDistanceToHoop(Vec2 position) const {
 
 void Shooter::Update() {
     PlayerController* pc = playerController;
-    if (!pc || !Match().PlayingGame() || !pc->hasBall) return;
+    if (!pc || !pc->hasBall || !Match().PlayingGame()) return;
     const bool released = (!pc->isComputer && Input::GetKeyUp(Key::Space)) || pc->jumpButtonUp ||
                           (pc->jumpShotWindupTimer >= 0.75f && pc->isJumpShooting && pc->grounded);
     // One release per shot: a second tap while the first waits out its delay
