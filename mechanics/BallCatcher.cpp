@@ -41,7 +41,9 @@ void BallCatcher::FixedUpdate() {
     // A ball lying still in the feet zone never enters it again.
     GameObject* current = pc->Match().CurrentBall();
     if (!current || current->IsMarkedForDestroy()) return;
-    Ball* ball = current->GetComponent<Ball>();
+    // A live component never changes object, and one found first stays first.
+    Ball* ball = polledBall_.Get();
+    if (!ball || &ball->gameObject() != current) polledBall_ = ball = current->GetComponent<Ball>();
     if (ball && gameObject().engine().physics().OverlapCircle(transform().position(), 0.5f, whatIsBall))
         GetTheBall(*ball);
 }

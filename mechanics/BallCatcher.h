@@ -49,6 +49,8 @@ public:
 
 private:
     CourtHooks& Hooks() const { return hooks ? *hooks : CourtHooks::None(); }
+    /// The Ball of the last ball polled, so the poll looks it up once a ball.
+    Ref<Ball> polledBall_;
 };
 
 /// Puts a BallCatcher on each of a character's three zone objects (each

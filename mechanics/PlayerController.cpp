@@ -285,7 +285,7 @@ void PlayerController::FixedUpdate() {
         }
         StepFloat(kSpeed, hasBall || defendingBall ? (isPlayer2 ? -u : u) : std::fabs(u));
         if (!grounded && 0.75f * std::fabs(v.x) > std::fabs(u)) u = 0.75f * v.x;
-        SetVelocityX(u);
+        if (rig2D) rig2D->SetVelocity({u, v.y});
         if (hasTripleThreat &&
             ((hasBall && std::fabs(u) > 0.1f && timeWithBall > timeToGatherBall) || stepBackTimer < 2)) {
             if (shooter) shooter->ResetNumPumpFakes();
