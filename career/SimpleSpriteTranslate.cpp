@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SameBits.h"
 #include "platform/Time.h"
 
 namespace corvana {
@@ -21,13 +22,17 @@ void SimpleSpriteTranslate::Update() {
         return;
     }
     if (!_animate) return;
-    Transform& t = transform();
+    Transform& t = gameObject().transform();
     if (_speed != 0 || _verticalSpeed != 0) {
         // Along the object's own axes: its rotation turns the direction of travel.
-        const float r = t.localRotation() * 3.14159265f / 180.f;
+        const float degrees = t.localRotation();
+        if (!turnKept_ || !SameBits(degrees, turnDegrees_)) {
+            const float r = degrees * 3.14159265f / 180.f;
+            turnDegrees_ = degrees, turnCos_ = std::cos(r), turnSin_ = std::sin(r), turnKept_ = true;
+        }
         const Vec2 local{_speed * dt, _verticalSpeed * dt};
-        t.SetLocalPosition(t.localPosition() + Vec2{local.x * std::cos(r) - local.y * std::sin(r),
-                                                    local.x * std::sin(r) + local.y * std::cos(r)});
+        t.SetLocalPosition(t.localPosition() + Vec2{local.x * turnCos_ - local.y * turnSin_,
+                                                    local.x * turnSin_ + local.y * turnCos_});
     }
     if (_rotateSpeed != 0) t.SetLocalRotation(t.localRotation() + _rotateSpeed * dt);
 }

@@ -23,6 +23,11 @@ public:
 
     void Start() override;
     void Update() override;
+
+private:
+    // The cosine and sine of the rotation last travelled along: it seldom changes.
+    float turnDegrees_ = 0, turnCos_ = 1, turnSin_ = 0;
+    bool turnKept_ = false;
 };
 
 }  // namespace corvana

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
+#include "platform/SameBits.h"
 #include "platform/Time.h"
 #include "team/CharacterSprites.h"
 #include "team/CustomItems.h"
@@ -109,6 +110,24 @@ void BallVisual::StopFlicker() {
 
 // ---------------------------------------------------------------- IkBall
 
+namespace {
+
+// Transform::SetPosition and SetRotation, skipped when the object is there
+// already: a set marks it moved, and the drawn ball and its shadow often
+// hold still.
+void PlaceAt(Transform& t, Vec2 world) {
+    const Transform* p = t.parent();
+    const Vec2 local = p ? p->InverseTransformPoint(world) : world;
+    if (!SameBits(t.localPosition(), local)) t.SetLocalPosition(local);
+}
+void TurnTo(Transform& t, float degrees) {
+    const Transform* p = t.parent();
+    const float local = degrees - (p ? p->rotation() : 0.f);
+    if (!SameBits(t.localRotation(), local)) t.SetLocalRotation(local);
+}
+
+}  // namespace
+
 void IkBall::Start() {
     if (!ballTrans) ballTrans = &transform();
 }
@@ -116,19 +135,19 @@ void IkBall::Start() {
 void IkBall::Update() {
     GameObject* target = targetToFollow.Get();
     if (!target) return;
-    if (!ballTrans) ballTrans = &transform();
+    if (!ballTrans) ballTrans = &gameObject().transform();
     Vec2 to = target->transform().position();
     if (fixedToTarget) {
-        ballTrans->SetPosition(to);
+        PlaceAt(*ballTrans, to);
     } else {
         float dt = Time::deltaTime();
         moveSpeed = std::min(moveSpeed + 9 * dt, 9.f);
         Vec2 from = ballTrans->position();
         Vec2 d = to - from;
         float step = moveSpeed * dt;
-        ballTrans->SetPosition(d.Length() <= step ? to : from + d.Normalized() * step);
+        PlaceAt(*ballTrans, d.Length() <= step ? to : from + d.Normalized() * step);
     }
-    ballTrans->SetRotation(target->transform().rotation());
+    TurnTo(*ballTrans, target->transform().rotation());
 }
 
 void IkBall::FixToTarget(GameObject& target) {
@@ -156,14 +175,16 @@ void Shadow::Start() {
 void Shadow::Update() {
     GameObject* parent = parentTrans.Get();
     if (!parent) return;
-    if (!shadowTrans) shadowTrans = &transform();
+    if (!shadowTrans) shadowTrans = &gameObject().transform();
     Vec2 p = shadowTrans->position();
     float wantedY = startingY + startingYOffset;
-    shadowTrans->SetPosition({parent->transform().position().x, p.y != wantedY ? wantedY : p.y});
+    const Vec2 parentAt = parent->transform().position();
+    PlaceAt(*shadowTrans, {parentAt.x, p.y != wantedY ? wantedY : p.y});
     if (adjustSizeByY) {
         // Not clamped: a parent high enough above the floor shrinks it to nothing or less.
-        float d = (parent->transform().position().y - shadowTrans->position().y) * adjustSizeByMult;
-        shadowTrans->SetLocalScale({startingScaleX - d, startingScaleY - d});
+        float d = (parentAt.y - shadowTrans->position().y) * adjustSizeByMult;
+        const Vec2 scale{startingScaleX - d, startingScaleY - d};
+        if (!SameBits(shadowTrans->localScale(), scale)) shadowTrans->SetLocalScale(scale);
     }
 }
 

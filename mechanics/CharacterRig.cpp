@@ -7,6 +7,7 @@
 
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/SameBits.h"
 #include "platform/Time.h"
 #include "team/HeadVisual.h"
 #include "team/PlayerVisual.h"
@@ -21,6 +22,14 @@ constexpr float kPi = std::numbers::pi_v<float>;
 Vec2 Dir(float degrees) {
     float r = degrees * kPi / 180.f;
     return {std::sin(r), -std::cos(r)};
+}
+
+/// fmod(x, 1) without the library call for the x a frame gives, in [0, 2):
+/// there x - 1 is exact, as fmod is.
+float WrapCycle(float x) {
+    if (x >= 0 && x < 1) return x;
+    if (x >= 1 && x < 2) return x - 1;
+    return std::fmod(x, 1.f);
 }
 
 }  // namespace
@@ -147,16 +156,59 @@ CharacterRig::CharacterRig() {
     OnMessageBool("SetFlip", [this](bool left) { flipped = left; });
 }
 
+namespace {
+
+// The chain from the hips to the front hand: all that placing the carried
+// ball needs each frame, without the other limbs' sines.
+struct FrontArm {
+    Vec2 hip, spine, shoulder, elbow, hand;
+};
+/// The chain with its bones turned to these directions.
+FrontArm FrontArmAlong(const CharacterPose& pose, Vec2 spine, Vec2 upperArm, Vec2 forearm) {
+    using R = CharacterRig;
+    FrontArm a;
+    a.hip = {0, R::kHipY - pose.crouch};
+    a.spine = spine * (R::kShoulderY - R::kHipY);
+    a.shoulder = a.hip + a.spine;
+    a.elbow = a.shoulder + upperArm * R::kUpperArm;
+    a.hand = a.elbow + forearm * R::kForearm;
+    return a;
+}
+FrontArm SolveFrontArm(const CharacterPose& pose) {
+    return FrontArmAlong(pose, Dir(180 - pose.lean), Dir(pose.frontShoulder), Dir(pose.frontShoulder + pose.frontElbow));
+}
+
+}  // namespace
+
+Vec2 CharacterRig::KeptDir::At(float d) {
+    if (kept && SameBits(d, degrees)) return dir;
+    degrees = d;
+    dir = Dir(d);
+    kept = true;
+    return dir;
+}
+
 void CharacterRig::Update() {
     const float dt = Time::deltaTime();
     const PoseInputs in = anim ? PoseInputs::From(*anim, slots_) : PoseInputs{};
-    cycle_ = std::fmod(cycle_ + dt * (0.6f + std::fabs(in.speed) * 0.28f), 1.f);
-    pose_ = CharacterPose::Lerp(pose_, PoseFor(in, cycle_), 1 - std::exp(-dt * 18));
+    cycle_ = WrapCycle(cycle_ + dt * (0.6f + std::fabs(in.speed) * 0.28f));
+    if (!easeKept_ || !SameBits(dt, easeDt_)) {
+        easeDt_ = dt;
+        ease_ = 1 - std::exp(-dt * 18);
+        easeKept_ = true;
+    }
+    pose_ = CharacterPose::Lerp(pose_, PoseFor(in, cycle_), ease_);
 
     if (animatedBall) {
-        Vec2 at = pose_.ballHeight >= 0 ? Vec2{FrontHand().x + 0.08f, kFeetY + 0.12f + pose_.ballHeight}
-                                        : FrontHand() + Vec2{0.06f, 0.1f};
-        animatedBall->transform().SetLocalPosition({flipped ? -at.x : at.x, at.y});
+        const Vec2 hand = FrontArmAlong(pose_, spine_.At(180 - pose_.lean), upperArm_.At(pose_.frontShoulder),
+                                        forearm_.At(pose_.frontShoulder + pose_.frontElbow))
+                              .hand;
+        const Vec2 at = pose_.ballHeight >= 0 ? Vec2{hand.x + 0.08f, kFeetY + 0.12f + pose_.ballHeight}
+                                              : hand + Vec2{0.06f, 0.1f};
+        const Vec2 local{flipped ? -at.x : at.x, at.y};
+        // A set marks the ball moved; a ball held still need not be.
+        Transform& ball = animatedBall->transform();
+        if (!SameBits(ball.localPosition(), local)) ball.SetLocalPosition(local);
     }
 }
 
@@ -167,22 +219,6 @@ struct Joints {
     Vec2 frontKnee, frontFoot, backKnee, backFoot;
     Vec2 frontElbow, frontHand, backElbow, backHand;
 };
-
-// The chain from the hips to the front hand: all that placing the carried
-// ball needs each frame, without the other limbs' sines.
-struct FrontArm {
-    Vec2 hip, spine, shoulder, elbow, hand;
-};
-FrontArm SolveFrontArm(const CharacterPose& pose) {
-    using R = CharacterRig;
-    FrontArm a;
-    a.hip = {0, R::kHipY - pose.crouch};
-    a.spine = Dir(180 - pose.lean) * (R::kShoulderY - R::kHipY);
-    a.shoulder = a.hip + a.spine;
-    a.elbow = a.shoulder + Dir(pose.frontShoulder) * R::kUpperArm;
-    a.hand = a.elbow + Dir(pose.frontShoulder + pose.frontElbow) * R::kForearm;
-    return a;
-}
 
 Joints Solve(const CharacterPose& pose) {
     using R = CharacterRig;

@@ -86,9 +86,23 @@ public:
                            bool flipped, Color tint);
 
 private:
+    /// A bone's direction kept with the angle it was worked out for: the pose
+    /// often holds an angle from frame to frame, and a sine costs far more
+    /// than comparing the angle.
+    struct KeptDir {
+        float degrees = 0;
+        Vec2 dir;
+        bool kept = false;
+        Vec2 At(float degrees);
+    };
+
     CharacterPose pose_;
     float cycle_ = 0;
     PoseInputs::Slots slots_;
+    KeptDir spine_, upperArm_, forearm_;
+    // The easing factor for the last frame time: frames mostly last the same.
+    float easeDt_ = 0, ease_ = 0;
+    bool easeKept_ = false;
 };
 
 /// Puts the dressing components on a rig's object: a body dresser over its

@@ -8,6 +8,7 @@
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/SameBits.h"
 #include "platform/Time.h"
 
 namespace corvana {
@@ -22,11 +23,13 @@ void HoopVisual::Update() {
         Vec2 p;
         do p = {Random::Range(-1.f, 1.f), Random::Range(-1.f, 1.f)};
         while (p.SqrLength() > 1);
-        transform().SetLocalPosition(originalPos + p * shakeAmount);
+        gameObject().transform().SetLocalPosition(originalPos + p * shakeAmount);
         shakeDuration -= Time::deltaTime() * decreaseFactor;
     } else {
         shakeDuration = 0;
-        transform().SetLocalPosition(originalPos);
+        // At rest it mostly is where it rests already; a set would mark it moved.
+        Transform& t = gameObject().transform();
+        if (!SameBits(t.localPosition(), originalPos)) t.SetLocalPosition(originalPos);
     }
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/Renderer.h"
+#include "platform/SameBits.h"
 #include "platform/Time.h"
 
 namespace corvana {
@@ -22,11 +24,12 @@ void SprintBar::Reset() {
 }
 
 void SprintBar::Update() {
-    const bool low = isOpponent ? Match().ComputerLowOnHydration() : Match().RosterLowOnHydration();
     bool regenerating = true;
     if (fillPercent >= 0.1f && fillPercent <= 1) {
         // Low hydration slows regeneration only; draining keeps its full rate.
-        float rate = low && generate > 0.2f ? decPercentPerSecond * 0.15f : decPercentPerSecond;
+        const bool slowed =
+            generate > 0.2f && (isOpponent ? Match().ComputerLowOnHydration() : Match().RosterLowOnHydration());
+        float rate = slowed ? decPercentPerSecond * 0.15f : decPercentPerSecond;
         float change = rate * generate;
         fillPercent = std::clamp(fillPercent + change * Time::deltaTime(), 0.1f, 1.f);
         regenerating = change >= 0.11f && fillPercent < 1;
@@ -51,7 +54,11 @@ void SprintBar::Update() {
     }
 
     if (GreenParticles && GreenParticles->activeSelf() != regenerating) GreenParticles->SetActive(regenerating);
-    if (fill) fill->transform().SetLocalScale({fillPercent, 1});
+    if (fill) {
+        // A set marks the fill moved; a full or resting bar keeps its scale.
+        Transform& t = fill->transform();
+        if (!SameBits(t.localScale(), {fillPercent, 1})) t.SetLocalScale({fillPercent, 1});
+    }
 }
 
 void SprintBar::Tint(Color c) {

@@ -89,29 +89,6 @@ size_t Animator::Slot(std::string_view name) {
     params_.emplace_back(std::string(name), Param{Type::Unset, 0});
     return params_.size() - 1;
 }
-bool Animator::GetBoolAt(size_t slot) const {
-    const Param& p = params_[slot].second;
-    return p.type == Type::Bool && p.value != 0;
-}
-float Animator::GetFloatAt(size_t slot) const {
-    const Param& p = params_[slot].second;
-    return p.type == Type::Float ? p.value : 0.f;
-}
-void Animator::SetBoolAt(size_t slot, bool v) {
-    params_[slot].second = {Type::Bool, v ? 1.f : 0.f};
-    Changed(params_[slot].first);
-}
-void Animator::SetFloatAt(size_t slot, float v) {
-    params_[slot].second = {Type::Float, v};
-    Changed(params_[slot].first);
-}
-bool Animator::ConsumeTriggerAt(size_t slot) {
-    Param& p = params_[slot].second;
-    if (p.type != Type::Trigger) return false;
-    bool set = p.value != 0;
-    p.value = 0;
-    return set;
-}
 
 void Animator::Play(const std::string& state) {
     std::string previous = state_;

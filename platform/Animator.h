@@ -47,12 +47,32 @@ public:
     /// Where a parameter lives, for code that names the same ones every
     /// frame: look the slot up once, then go through it. A slot made for a
     /// name never set reads as missing until a setter gives it a kind.
+    /// The accessors are inline: rigs and controllers call them dozens of
+    /// times a frame.
     size_t Slot(std::string_view name);
-    bool GetBoolAt(size_t slot) const;
-    float GetFloatAt(size_t slot) const;
-    bool ConsumeTriggerAt(size_t slot);
-    void SetBoolAt(size_t slot, bool v);
-    void SetFloatAt(size_t slot, float v);
+    bool GetBoolAt(size_t slot) const {
+        const Param& p = params_[slot].second;
+        return p.type == Type::Bool && p.value != 0;
+    }
+    float GetFloatAt(size_t slot) const {
+        const Param& p = params_[slot].second;
+        return p.type == Type::Float ? p.value : 0.f;
+    }
+    bool ConsumeTriggerAt(size_t slot) {
+        Param& p = params_[slot].second;
+        if (p.type != Type::Trigger) return false;
+        const bool set = p.value != 0;
+        p.value = 0;
+        return set;
+    }
+    void SetBoolAt(size_t slot, bool v) {
+        params_[slot].second = {Type::Bool, v ? 1.f : 0.f};
+        if (onParameterChanged) Changed(params_[slot].first);
+    }
+    void SetFloatAt(size_t slot, float v) {
+        params_[slot].second = {Type::Float, v};
+        if (onParameterChanged) Changed(params_[slot].first);
+    }
 
     /// Multiplies the state clock (0 freezes the pose).
     float speed = 1;

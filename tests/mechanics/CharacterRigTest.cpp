@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "mechanics/CharacterRig.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+using namespace corvana;
+
+namespace {
+
+// The rig keeps the last bone directions and easing it worked out. Whatever
+// it keeps, the carried ball must sit at the hand of the very pose shown, in
+// every frame: while the pose holds still, while it changes, when it comes
+// back to angles seen before, when it flips and when the frame time changes.
+TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
+    Engine engine;
+    GameObject& root = engine.CreateObject("Character");
+    Animator& anim = root.AddComponent<Animator>();
+    GameObject& ball = engine.CreateObject("AnimatedBall", &root);
+    CharacterRig& rig = engine.CreateObject("Rig", &root).AddComponent<CharacterRig>();
+    rig.anim = &anim;
+    rig.animatedBall = &ball;
+
+    struct Phase {
+        bool ground, hasBall, windingUp, flipped;
+        float speed, dt;
+        int frames;
+    };
+    const Phase phases[] = {
+        {true, true, false, false, 0, 0.02f, 60},     // standing dribble: the pose settles
+        {true, true, false, false, 5, 0.02f, 40},     // running dribble
+        {true, true, true, false, 0, 0.01f, 20},      // windup, shorter frames
+        {false, true, false, false, 0, 0.02f, 20},    // in the air with the ball
+        {true, true, false, true, 0, 0.02f, 30},      // standing again, facing left
+        {true, false, false, true, 3, 1 / 60.f, 30},  // running without the ball
+        {true, true, false, false, 0, 0.02f, 60},     // back to the first pose
+    };
+    int frame = 0;
+    for (const Phase& ph : phases) {
+        anim.SetBool("Ground", ph.ground);
+        anim.SetBool("HasBall", ph.hasBall);
+        anim.SetBool("WindingUp", ph.windingUp);
+        anim.SetFloat("Speed", ph.speed);
+        rig.flipped = ph.flipped;
+        for (int i = 0; i < ph.frames; ++i, ++frame) {
+            engine.Frame(ph.dt);
+            const CharacterPose& pose = rig.pose();
+            const Vec2 hand = CharacterRig::FrontHandOf(pose);
+            const Vec2 at = pose.ballHeight >= 0
+                                ? Vec2{hand.x + 0.08f, CharacterRig::kFeetY + 0.12f + pose.ballHeight}
+                                : hand + Vec2{0.06f, 0.1f};
+            const Vec2 local = ball.transform().localPosition();
+            ASSERT_EQ(local.x, ph.flipped ? -at.x : at.x) << "frame " << frame;
+            ASSERT_EQ(local.y, at.y) << "frame " << frame;
+        }
+    }
+}
+
+}  // namespace
