@@ -7,10 +7,10 @@ namespace corvana {
 
 class GameObject;
 
-/// One character as the computer's brain sees it, in world units (+x right).
-/// Filled fresh on every read from the character, its shooter and its energy
-/// bar, so a fake in a test is just a struct to set.
-struct BrainCharacterState {
+/// One character as the computer's brain sees it, in world units (+x right),
+/// but for the court measures (BrainCharacterMeasures): every field here is
+/// a plain read of the character, its shooter and its energy bar.
+struct BrainCharacterBasics {
     Vec2 position;          ///< the character object's position
     Vec2 velocity;          ///< its body's velocity
     bool isPlayer2 = true;  ///< attacks to the left
@@ -36,19 +36,29 @@ struct BrainCharacterState {
     float firstDribbleWindupTimerLength = 0.35f;
     bool lastAirWasFromShot = false;
     bool isUnderHoop = false;
-    bool closelyDefended = false;  ///< IsCloselyDefended()
     float maxX = 9.5f;             ///< court limit the brain keeps (world x)
-    float distanceForLayup = 2.1f; ///< GetDistanceForLayup()
     float defendedMultiplier = 0.01f;
     // The energy bar.
     bool barFull = true;
     bool barTired = false;
     // The shooter.
-    float distanceToHoop = 5;  ///< Shooter.GetDistanceToHoop of the release point
     float shootTargetX = 0;    ///< x of the shooter's aim point
     float playerShootingArch = 60;
     int numPumpFakes = 0;      ///< Shooter.GetNumPumpFakes()
 };
+
+/// What a character's position means on the court: each is worked out from
+/// the hoop, the opponent or the speed, and together they cost most of a
+/// read, so the brain asks for them only where a decision uses them.
+struct BrainCharacterMeasures {
+    bool closelyDefended = false;  ///< IsCloselyDefended()
+    float distanceForLayup = 2.1f; ///< GetDistanceForLayup()
+    float distanceToHoop = 5;      ///< Shooter.GetDistanceToHoop of the release point
+};
+
+/// One character as the computer's brain sees it, whole. Filled fresh on
+/// every read, so a fake in a test is just a struct to set.
+struct BrainCharacterState : BrainCharacterBasics, BrainCharacterMeasures {};
 
 /// Where a character is and how it moves: the part of BrainCharacterState
 /// that the brain's watch on the other side reads every step.
@@ -58,7 +68,7 @@ struct BrainMotion {
     bool springing = false;
     float timeOnGround = 1;
 
-    static BrainMotion Of(const BrainCharacterState& s) { return {s.position, s.velocity, s.springing, s.timeOnGround}; }
+    static BrainMotion Of(const BrainCharacterBasics& s) { return {s.position, s.velocity, s.springing, s.timeOnGround}; }
 };
 
 /// The difficulty director's values the brain obeys (see GameComputer).
@@ -90,6 +100,11 @@ public:
     virtual bool SelfIsPlayer2() const { return Self().isPlayer2; }
     /// The character the brain plays against.
     virtual BrainCharacterState Opponent() const = 0;
+    /// Self() and Opponent() without their measures, for readers that use none.
+    virtual BrainCharacterBasics SelfBasics() const { return Self(); }
+    virtual BrainCharacterBasics OpponentBasics() const { return Opponent(); }
+    /// The measures of Self(), on their own.
+    virtual BrainCharacterMeasures SelfMeasures() const { return Self(); }
     /// The motion parts of Self() and Opponent(), for readers that need no more.
     virtual BrainMotion SelfMotion() const { return BrainMotion::Of(Self()); }
     virtual BrainMotion OpponentMotion() const { return BrainMotion::Of(Opponent()); }

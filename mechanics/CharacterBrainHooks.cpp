@@ -16,6 +16,13 @@ CharacterBrainHooks::CharacterBrainHooks(PlayerController& self, GameComputer* d
 
 BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
     BrainCharacterState s;
+    static_cast<BrainCharacterBasics&>(s) = ReadBasics(pc);
+    static_cast<BrainCharacterMeasures&>(s) = ReadMeasures(pc);
+    return s;
+}
+
+BrainCharacterBasics CharacterBrainHooks::ReadBasics(const PlayerController& pc) {
+    BrainCharacterBasics s;
     const BrainMotion motion = ReadMotion(pc);
     s.position = motion.position;
     s.velocity = motion.velocity;
@@ -43,21 +50,26 @@ BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
     s.firstDribbleWindupTimerLength = pc.firstDribbleWindupTimerLength;
     s.lastAirWasFromShot = pc.lastAirWasFromShot;
     s.isUnderHoop = pc.isUnderHoop;
-    s.closelyDefended = pc.IsCloselyDefended();
     s.maxX = pc.maxX;
-    s.distanceForLayup = pc.GetDistanceForLayup();
     s.defendedMultiplier = pc.defendedMultiplier;
     if (pc.sprintBar) {
         s.barFull = pc.sprintBar->isFull;
         s.barTired = pc.sprintBar->isTired;
     }
-    s.distanceToHoop = pc.DistanceToHoop();
     if (const Shooter* sh = pc.shooter) {
         if (sh->shootTarget) s.shootTargetX = sh->shootTarget->transform().position().x;
         s.playerShootingArch = sh->playerShootingArch;
         s.numPumpFakes = sh->GetNumPumpFakes();
     }
     return s;
+}
+
+BrainCharacterMeasures CharacterBrainHooks::ReadMeasures(const PlayerController& pc) {
+    BrainCharacterMeasures m;
+    m.closelyDefended = pc.IsCloselyDefended();
+    m.distanceForLayup = pc.GetDistanceForLayup();
+    m.distanceToHoop = pc.DistanceToHoop();
+    return m;
 }
 
 // The fields of Read that the brain watches every step, without the rest.
@@ -72,6 +84,11 @@ BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
 }
 
 BrainCharacterState CharacterBrainHooks::Self() const { return Read(self_); }
+BrainCharacterBasics CharacterBrainHooks::SelfBasics() const { return ReadBasics(self_); }
+BrainCharacterMeasures CharacterBrainHooks::SelfMeasures() const { return ReadMeasures(self_); }
+BrainCharacterBasics CharacterBrainHooks::OpponentBasics() const {
+    return self_.opponent ? ReadBasics(*self_.opponent) : BrainCharacterBasics{};
+}
 BrainMotion CharacterBrainHooks::SelfMotion() const { return ReadMotion(self_); }
 BrainMotion CharacterBrainHooks::OpponentMotion() const {
     return self_.opponent ? ReadMotion(*self_.opponent) : BrainMotion::Of(BrainCharacterState{});

@@ -26,6 +26,9 @@ public:
     BrainCharacterState Self() const override;
     bool SelfIsPlayer2() const override;
     BrainCharacterState Opponent() const override;
+    BrainCharacterBasics SelfBasics() const override;
+    BrainCharacterBasics OpponentBasics() const override;
+    BrainCharacterMeasures SelfMeasures() const override;
     BrainMotion SelfMotion() const override;
     BrainMotion OpponentMotion() const override;
     bool SelfIsDunk(float distance) const override;
@@ -40,6 +43,8 @@ public:
     float BallSecondsAlive(const GameObject& ball) const override;
 
     static BrainCharacterState Read(const PlayerController& pc);
+    static BrainCharacterBasics ReadBasics(const PlayerController& pc);
+    static BrainCharacterMeasures ReadMeasures(const PlayerController& pc);
     static BrainMotion ReadMotion(const PlayerController& pc);
 
 private:

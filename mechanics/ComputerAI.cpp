@@ -31,27 +31,29 @@ float ComputerAI::Side() const {
     return (hooks_ && !hooks_->SelfIsPlayer2()) ? -1.f : 1.f;
 }
 
-BrainCharacterState ComputerAI::Self() const {
-    if (!hooks_) return {};
-    if (!readingOnce_) return hooks_->Self();
-    if (!selfRead_) selfRead_ = hooks_->Self();
+const BrainCharacterBasics& ComputerAI::Self() const {
+    if (!readingOnce_ || !selfRead_) selfRead_ = hooks_ ? hooks_->SelfBasics() : BrainCharacterBasics{};
     return *selfRead_;
 }
-BrainCharacterState ComputerAI::Opp() const {
-    if (!hooks_) return {};
-    if (!readingOnce_) return hooks_->Opponent();
-    if (!oppRead_) oppRead_ = hooks_->Opponent();
+const BrainCharacterBasics& ComputerAI::Opp() const {
+    if (!readingOnce_ || !oppRead_) oppRead_ = hooks_ ? hooks_->OpponentBasics() : BrainCharacterBasics{};
     return *oppRead_;
+}
+const BrainCharacterMeasures& ComputerAI::Measures() const {
+    if (!readingOnce_ || !measuresRead_) measuresRead_ = hooks_ ? hooks_->SelfMeasures() : BrainCharacterMeasures{};
+    return *measuresRead_;
 }
 
 struct ComputerAI::StepReads {
     ComputerAI& brain;
-    explicit StepReads(ComputerAI& b) : brain(b) { brain.readingOnce_ = true; }
-    ~StepReads() {
-        brain.readingOnce_ = false;
+    // The slots may hold a read from before the step (an event, a routine).
+    explicit StepReads(ComputerAI& b) : brain(b) {
+        brain.readingOnce_ = true;
         brain.selfRead_.reset();
         brain.oppRead_.reset();
+        brain.measuresRead_.reset();
     }
+    ~StepReads() { brain.readingOnce_ = false; }
 };
 
 BrainDirectorValues ComputerAI::DirectorNow() const {
@@ -104,7 +106,7 @@ void ComputerAI::Update() {
     }
 
     if (!showInputDebug) return;
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     const int worldMove = static_cast<int>(Side()) * xMovement;
     char buf[160];
     std::string s = worldMove < 0 ? "< " : worldMove > 0 ? "  >" : "  ";
@@ -124,7 +126,7 @@ void ComputerAI::FixedUpdate() {
     if (!hooks_) return;
     StepReads once(*this);
     const float dt = Time::deltaTime();
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
 
     secondsSincePumpFaking += dt;
     if (self.hasBall) {
@@ -137,7 +139,7 @@ void ComputerAI::FixedUpdate() {
     if (self.secondsStuckDribblingIntoDefender > maxSecondsStuckDribblingIntoDefender) {
         shootCurrentDestination = GetDestForStepBack() + (hooks_->CurrentHalf() >= 2 ? 2.f : 0.f);
     } else if (secondsTravelingToCurrentShootDest >= maxSecondsTravelingToShootDest) {
-        shootCurrentDestination = self.distanceToHoop;
+        shootCurrentDestination = Measures().distanceToHoop;
         secondsTravelingToCurrentShootDest = 0;
     }
 
@@ -151,7 +153,7 @@ void ComputerAI::FixedUpdate() {
 
     // The jump button.
     if (holdJumpButtonUntilPeak) {
-        const BrainCharacterState now = Self();
+        const BrainCharacterBasics& now = Self();
         jumpButton = true;
         secondsHoldingUntilPeak += dt;
         // A press that came within one step of its release never reached the
@@ -174,7 +176,7 @@ void ComputerAI::FixedUpdate() {
 
 void ComputerAI::MovementStep() {
     const float dt = Time::deltaTime();
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (self.timeSinceStartOfPlay < timeToWaitBeforeCanMove) {
         xMovement = 0;
         return;
@@ -183,13 +185,13 @@ void ComputerAI::MovementStep() {
         xMovement = JabStep();
         return;
     }
-    const BrainCharacterState opp = Opp();
+    const BrainCharacterBasics& opp = Opp();
     const float x = FrameX(self.position.x);
     const int candidate = self.hasBall ? MoveWithBall(xMovement, x) : MoveWithoutBall(xMovement, x);
 
     const bool forced = (defeatJoeOffense && !(opp.hasBall && !self.hasBall)) || (defeatJoeDefense && opp.hasBall);
     if (forced || xMovementChangeUpdateTimer > xMovementChangeUpdateFreq) {
-        const BrainCharacterState now = Self();
+        const BrainCharacterBasics& now = Self();
         if (!(now.timeOnGround < 0.05f && opp.hasBall)) xMovement = candidate;
         xMovementChangeUpdateTimer = xMovementChangeUpdateTimerResetValue;
     }
@@ -235,7 +237,7 @@ Routine ComputerAI::OnTipOff(bool ballToP1, bool ballToP2, bool extraHighBall, b
 
 Routine ComputerAI::Spring(bool noDelay) {
     if (!noDelay) {
-        const BrainCharacterState self = Self();
+        const BrainCharacterBasics& self = Self();
         if (self.springing || InScrimmage() || self.timeWithoutBall < 0.75f || shootingEmergencyShot) co_return;
     }
     xMovementChangeUpdateTimer = xMovementChangeUpdateTimerResetValue;
@@ -280,8 +282,8 @@ void ComputerAI::SetDefense() {
     defenseTimer += Time::deltaTime();
     if (defenseTimer <= defenseLength) return;
     defenseTimer = 0;
-    const BrainCharacterState self = Self();
-    const BrainCharacterState opp = Opp();
+    const BrainCharacterBasics& self = Self();
+    const BrainCharacterBasics& opp = Opp();
     if (xMovement != 0) {
         SetNewDefenseLocation();
         SetAnticipateShotTime();
@@ -310,8 +312,8 @@ void ComputerAI::SetAnticipateShotTime() {
 }
 
 int ComputerAI::MoveWithoutBall(int m, float x) {
-    const BrainCharacterState self = Self();
-    const BrainCharacterState opp = Opp();
+    const BrainCharacterBasics& self = Self();
+    const BrainCharacterBasics& opp = Opp();
 
     if (opp.hasBall) {
         float offset = 1.1f;
@@ -370,7 +372,7 @@ int ComputerAI::MoveWithoutBall(int m, float x) {
 
 float ComputerAI::GetFetchBallDelay() const {
     if (InScrimmage()) return 3.5f;
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (self.timeSinceStartOfPlay < timeToWaitBeforeCanMove + 0.5f) return 0;
     if (self.lastAirWasFromShot) {
         if (defeatJoeOffense) return 0.08f;
@@ -389,8 +391,8 @@ void ComputerAI::OpponentPumpFaked(int n) {
 }
 
 void ComputerAI::OpponentStartedFirstDribbleWindup(int numWindups) {
-    const BrainCharacterState self = Self();
-    const BrainCharacterState opp = Opp();
+    const BrainCharacterBasics& self = Self();
+    const BrainCharacterBasics& opp = Opp();
     if (!self.grounded || self.springing || opp.barTired || !opp.hasTripleThreat) return;
     defense = DEFENSE_NO_DRIVE;
     defenseTimer = Roll() < 50 ? 1.5f : 2.5f;
@@ -398,7 +400,7 @@ void ComputerAI::OpponentStartedFirstDribbleWindup(int numWindups) {
 
 void ComputerAI::OpponentCancelledFirstDribbleWindup(int numWindups) {
     Log::Write("OpponentCancelledFirstDribbleWindup(): numWindups=", numWindups);
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (!self.grounded || self.springing || Opp().barTired || Roll() < 10 * numWindups) return;
     defense = DEFENSE_NO_DRIVE;
     defenseTimer = defeatJoeDefense ? 2.5f : (Roll() < 50 ? -1.5f : -0.55f);
@@ -459,7 +461,7 @@ bool ComputerAI::IsReasonableShotDistance(float d) const {
 // ---------------------------------------------------------------- offence
 
 void ComputerAI::GotBall() {
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     // Every possession may end in an emergency shot, not only the first of a play.
     shotEmergencyShot = false;
     numStepBacks = 0;
@@ -470,14 +472,14 @@ void ComputerAI::GotBall() {
 }
 
 float ComputerAI::GetDestForStepBack() const {
-    const float d = Self().distanceToHoop;
+    const float d = Measures().distanceToHoop;
     return d < 11 ? d + 1 : d + 0.05f;
 }
 
-float ComputerAI::GetDestForCrossOver() const { return Self().distanceToHoop - 1.25f; }
+float ComputerAI::GetDestForCrossOver() const { return Measures().distanceToHoop - 1.25f; }
 
 bool ComputerAI::DriveToTheRack() {
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if ((IsDrivingLaneOpen() || (self.isPerformingFirstDribble && DrivingLanePossiblyOpen())) &&
         Roll() < offenseLevel && (canWin || !CloseToWinning()))
         return shootCurrentDestination >= 4;
@@ -486,8 +488,8 @@ bool ComputerAI::DriveToTheRack() {
 
 void ComputerAI::SetShootDest() {
     constexpr float kLayup = 2.1f, kThree = 9.9f;
-    const BrainCharacterState self = Self();
-    const float d = self.distanceToHoop;
+    const BrainCharacterBasics& self = Self();
+    const float d = Measures().distanceToHoop;
     const bool close = CloseToWinning();
 
     if (!self.hasDribble) {
@@ -541,8 +543,8 @@ int ComputerAI::MoveWithBall(int m, float x) {
     if (secondsSincePumpFaking < delayAfterPumpFaking) return 0;
     if (aboutToShoot) return m;
 
-    const BrainCharacterState self = Self();
-    const float d = self.distanceToHoop;
+    const BrainCharacterBasics& self = Self();
+    const float d = Measures().distanceToHoop;
     const bool stepBacksDone = numStepBacks >= numStepBackReqBeforeShooting;
     bool shotStepDone = false;
     bool drove = false;
@@ -559,14 +561,15 @@ int ComputerAI::MoveWithBall(int m, float x) {
         }
     }
     if (!drove && !shotStepDone && std::fabs(d - shootCurrentDestination) <= 0.5f &&
-        (stepBacksDone || !self.barFull || self.hasTripleThreat || !self.hasDribble || d <= self.distanceForLayup))
+        (stepBacksDone || !self.barFull || self.hasTripleThreat || !self.hasDribble || d <= Measures().distanceForLayup))
         ShotStep(self.grounded);
 
-    const BrainCharacterState now = Self();
+    const BrainCharacterBasics& now = Self();
     const float dest = shootCurrentDestination;
+    const float dNow = Measures().distanceToHoop;
     const float tx = FrameX(now.shootTargetX);
-    if (now.distanceToHoop > dest + 0.5f && tx < x) return -1;
-    if (now.distanceToHoop < dest - 0.5f) return 1;
+    if (dNow > dest + 0.5f && tx < x) return -1;
+    if (dNow < dest - 0.5f) return 1;
     if (tx > x) return 1;
     int dir = m;
     if (defeatJoeOffense && !now.grounded) dir = 0;
@@ -578,7 +581,7 @@ int ComputerAI::MoveWithBall(int m, float x) {
 }
 
 int ComputerAI::JabStep() {
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (!self.hasBall) {
         isJabStepping = false;
         return xMovement;
@@ -603,7 +606,7 @@ int ComputerAI::JabStep() {
 }
 
 bool ComputerAI::ShouldJabStep() {
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (self.isDribbling) return false;
     const PlayerState* s = opponentState.Get();
     const bool flag = defeatJoeOffense && s && LocIs(*s, 2) && self.barFull && self.hasDribble && Roll() >= 50;
@@ -612,12 +615,13 @@ bool ComputerAI::ShouldJabStep() {
 }
 
 void ComputerAI::Shoot() {
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (self.jumpShotWindingup || pumpFaking || aboutToShoot || jumpButton || shootingEmergencyShot ||
         DirectorNow().neverShoot)
         return;
-    const float d = self.distanceToHoop;
-    if (d < self.distanceForLayup)
+    const BrainCharacterMeasures& measures = Measures();
+    const float d = measures.distanceToHoop;
+    if (d < measures.distanceForLayup)
         StartRoutine(ShootLayup(d));
     else
         StartRoutine(ShootJumpShot());
@@ -626,8 +630,8 @@ void ComputerAI::Shoot() {
 Routine ComputerAI::ShootJumpShot() {
     aboutToShoot = true;
     co_await WaitForSeconds(GetShootDelay());
-    const BrainCharacterState self = Self();
-    if (((Roll() >= 50 || self.hasDribble) && self.closelyDefended && !InScrimmage()) || defeatJoeOffense) {
+    const BrainCharacterBasics& self = Self();
+    if (((Roll() >= 50 || self.hasDribble) && Measures().closelyDefended && !InScrimmage()) || defeatJoeOffense) {
         pumpFaking = true;
         Hold(GetSecondsToHoldPumpfake());
     } else {
@@ -650,11 +654,12 @@ Routine ComputerAI::ShootLayup(float d0) {
     }
     if (wait > 0) co_await WaitForSeconds(wait);
 
-    const BrainCharacterState self = Self();
-    const float d = self.distanceToHoop;
+    const BrainCharacterBasics& self = Self();
+    const BrainCharacterMeasures& measures = Measures();
+    const float d = measures.distanceToHoop;
     if (hooks_ && hooks_->SelfIsDunk(d)) {
         Hold(0.65f);
-    } else if (d < self.distanceForLayup) {
+    } else if (d < measures.distanceForLayup) {
         if ((defeatJoeOffense && self.barTired) || (self.isPeformingStepBack && canWin))
             holdJumpButtonUntilPeak = true;
         else
@@ -668,7 +673,7 @@ Routine ComputerAI::ShootLayup(float d0) {
 }
 
 float ComputerAI::GetShootDelay() {
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (defeatJoeOffense) return (self.timeOnGround >= 0.5f && self.timeWithBall >= 0.5f) ? 0.01f : 0.35f;
     float delay = Roll() < 80 ? (100 - offenseLevel) * 0.01f : 0.01f;
     if (delay < 0.5f && self.timeWithBall < 0.5f) delay = 0.5f - self.timeWithBall;
@@ -702,10 +707,10 @@ void ComputerAI::CompletedPumpFake() {
 }
 
 bool ComputerAI::ShouldConvertPumpFakeToShot() {
-    const BrainCharacterState self = Self();
+    const BrainCharacterBasics& self = Self();
     if (self.isJumpShooting) return true;
     if (!defeatJoeOffense) return false;
-    if (IsReasonableShotDistance(self.distanceToHoop) && IsOpenForShootingThePumpFake()) return true;
+    if (IsReasonableShotDistance(Measures().distanceToHoop) && IsOpenForShootingThePumpFake()) return true;
     if (numPumpFakes < Random::Range(1, 3) || (!MightBeOpenForShootingThePumpFake() && self.barFull && Roll() < 80)) {
         if (numPumpFakes < 5) return false;
         return self.hasTripleThreat ? numPumpFakes >= 20 : true;

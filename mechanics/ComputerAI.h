@@ -141,8 +141,14 @@ public:
     float FrameX(float worldX) const { return Side() * worldX; }
 
 private:
-    BrainCharacterState Self() const;
-    BrainCharacterState Opp() const;
+    // The brain's own character and its opponent. Inside the brain's fixed
+    // step each is read once and kept; elsewhere every call reads afresh
+    // into the same slot, which is no change for a reference taken earlier
+    // in the same entry: nothing the brain does moves a character.
+    const BrainCharacterBasics& Self() const;
+    const BrainCharacterBasics& Opp() const;
+    /// The measures of the brain's own character, read apart from Self().
+    const BrainCharacterMeasures& Measures() const;
     BrainDirectorValues DirectorNow() const;
     bool CloseToWinning() const;
     bool InScrimmage() const;
@@ -156,7 +162,8 @@ private:
     // writes no input, so each character is read once there and kept.
     struct StepReads;
     bool readingOnce_ = false;
-    mutable std::optional<BrainCharacterState> selfRead_, oppRead_;
+    mutable std::optional<BrainCharacterBasics> selfRead_, oppRead_;
+    mutable std::optional<BrainCharacterMeasures> measuresRead_;
 };
 
 }  // namespace corvana

@@ -227,6 +227,28 @@ TEST_F(ComputerTiming, NoMovementUntilTheWaitThenDirectionChangesAreThrottled) {
     EXPECT_LE(slow, 5);  // at most every 0.4 s
 }
 
+// The brain keeps what it reads of the characters for the rest of its step;
+// a read taken between steps (an event, a routine) must not stand in for the
+// next step's, since the characters move on in between.
+TEST_F(ComputerTiming, EachStepReadsTheCharactersAfresh) {
+    HoldStill();
+    hooks->self.hasBall = true;
+    hooks->self.distanceToHoop = 6;
+    EXPECT_FLOAT_EQ(ai->GetDestForCrossOver(), 4.75f);
+    hooks->self.distanceToHoop = 8;
+    ai->secondsTravelingToCurrentShootDest = ai->maxSecondsTravelingToShootDest;
+    Steps(1);
+    EXPECT_FLOAT_EQ(ai->shootCurrentDestination, 8.f);
+
+    hooks->self.playerShootingArch = 85;
+    EXPECT_TRUE(ai->IsReasonableShotDistance(11));
+    hooks->self.hasBall = false;
+    ai->aboutToShoot = true;
+    Steps(1);
+    EXPECT_FALSE(ai->aboutToShoot);
+    EXPECT_FLOAT_EQ(ai->secondsTravelingToCurrentShootDest, 0.f);
+}
+
 TEST_F(ComputerTiming, EmergencyShotOncePerPlayThenTheLimitDropsTo5s) {
     HoldStill();
     hooks->self.hasBall = true;
