@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -64,6 +66,20 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     // are kept between steps so a step allocates nothing in the usual case.
     std::vector<Pair> touching, now, entered, stayed, exited;
     std::map<PairKey, Vec2> beginVelocity;  // relative velocity (a - b) when the contact began
+
+    // The colliders that have a fixture, grouped by layer, for overlap
+    // queries; made again after a fixture comes or goes or a layer changes.
+    struct Scanned {
+        b2Fixture* fixture;
+        Collider2D* collider;
+    };
+    std::vector<Scanned> scan;
+    std::array<uint32_t, 33> layerStart{};  // layer l's colliders are scan[layerStart[l] .. layerStart[l + 1])
+    uint32_t layersHeld = 0;                 // the layers with any
+    bool scanStale = true;
+    void Rescan();
+    template <class F>
+    void QueryCircle(Vec2 centre, float radius, int layerMask, F&& found);
 
     Impl() {
         world.SetContactFilter(this);
@@ -298,59 +314,155 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 void PhysicsWorld::ResetLayers() { impl_->Reset(); }
 
 namespace {
+enum class Meets { No, Yes, Unsure };
+
+// Whether a circle (centre c, radius r) meets the shape, as b2TestOverlap
+// would say, without its GJK: the gap from c to the shape's core (a circle's
+// centre, a polygon's hull) has a closed form, exact in double. GJK's float
+// gap can differ from it only by rounding, so a gap within the margin of the
+// two radii is left to b2TestOverlap itself, and no verdict can differ.
+Meets CircleMeets(const b2Shape& shape, const b2Transform& xf, b2Vec2 c, float r) {
+    const double px = c.x, py = c.y;
+    double gap, size = std::fabs(px) + std::fabs(py);  // bounds every coordinate GJK would see
+    if (shape.GetType() == b2Shape::e_circle) {
+        const b2Vec2 w = b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p);
+        const double dx = w.x - px, dy = w.y - py;
+        gap = std::sqrt(dx * dx + dy * dy);
+        size += std::fabs(dx) + std::fabs(dy);
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+        // In the polygon's frame. Outside it, the face of greatest separation
+        // holds the nearest point: inside that face's span, or at one of its ends.
+        const auto& poly = static_cast<const b2PolygonShape&>(shape);
+        const double dx = px - xf.p.x, dy = py - xf.p.y;
+        const double lx = xf.q.c * dx + xf.q.s * dy, ly = xf.q.c * dy - xf.q.s * dx;
+        size += std::fabs(double(xf.p.x)) + std::fabs(double(xf.p.y));
+        const int n = poly.m_count;
+        int face = 0;
+        double most = -std::numeric_limits<double>::infinity(), extent = 0;
+        for (int i = 0; i < n; ++i) {
+            const b2Vec2 v = poly.m_vertices[i], nv = poly.m_normals[i];
+            const double sep = nv.x * (lx - v.x) + nv.y * (ly - v.y);
+            if (sep > most || i == 0) {
+                most = sep;
+                face = i;
+            }
+            extent += std::fabs(double(v.x)) + std::fabs(double(v.y));
+        }
+        size += 2 * extent;
+        const b2Vec2 v1 = poly.m_vertices[face], v2 = poly.m_vertices[face + 1 < n ? face + 1 : 0];
+        const double ex = double(v2.x) - v1.x, ey = double(v2.y) - v1.y;
+        const double ax = lx - v1.x, ay = ly - v1.y, bx = lx - v2.x, by = ly - v2.y;
+        if (most <= 0)
+            gap = 0;  // inside
+        else if (ax * ex + ay * ey <= 0)
+            gap = std::sqrt(ax * ax + ay * ay);
+        else if (bx * ex + by * ey >= 0)
+            gap = std::sqrt(bx * bx + by * by);
+        else
+            gap = most;
+    } else {
+        return Meets::Unsure;
+    }
+    const float reach = shape.m_radius + r;  // summed in float, as b2Distance does
+    // GJK's few float steps on coordinates of this size are off by some
+    // 1e-7 of them at most; the margin is a thousand times that.
+    const double margin = 1e-4 * (1 + size);
+    if (!std::isfinite(size) || !std::isfinite(gap) || !(reach > margin)) return Meets::Unsure;
+    if (gap < reach - margin) return Meets::Yes;
+    if (gap > reach + margin) return Meets::No;
+    return Meets::Unsure;
+}
+
+bool CircleOverlaps(b2Fixture* f, const b2CircleShape& circle, const b2Transform& at) {
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    switch (CircleMeets(*f->GetShape(), xf, at.p, circle.m_radius)) {
+        case Meets::Yes: return true;
+        case Meets::No: return false;
+        case Meets::Unsure: break;
+    }
+    return b2TestOverlap(f->GetShape(), 0, &circle, 0, xf, at);
+}
+}  // namespace
+
 // Calls found(collider) for every collider whose shape overlaps the circle
 // and whose layer is in the mask. Callers must not depend on the order.
-// A court holds a few dozen colliders: one pass over them, each box checked
-// before its shape, costs less than a walk down the broad-phase tree. Both
-// ways leave the verdict to the same shape test, so they find the same set.
+// A court holds a few dozen colliders: a pass over those in the mask's
+// layers, each box checked before its shape, costs less than a walk down the
+// broad-phase tree. Both ways leave the verdict to the same shape test, so
+// they find the same set.
 template <class F>
-void QueryCircle(b2World& world, const std::vector<Collider2D*>& colliders, Vec2 centre, float radius,
-                 int layerMask, F&& found) {
+void PhysicsWorld::Impl::QueryCircle(Vec2 centre, float radius, int layerMask, F&& found) {
     constexpr size_t kScanAtMost = 64;
+    if (scanStale) Rescan();
     b2CircleShape circle;
     circle.m_radius = radius;
     b2Transform at;
     at.Set(B2(centre), 0);
-    const auto mask = static_cast<uint32_t>(layerMask);
-    auto inMask = [mask](Collider2D* c) { return ((mask >> c->gameObject().layer()) & 1u) != 0; };
-    auto test = [&](b2Fixture* f, Collider2D* c) {
-        if (b2TestOverlap(f->GetShape(), 0, &circle, 0, f->GetBody()->GetTransform(), at)) found(c);
-    };
+    const auto mask = static_cast<uint32_t>(layerMask) & layersHeld;
     b2AABB box;
     box.lowerBound = B2(centre - Vec2{radius, radius});
     box.upperBound = B2(centre + Vec2{radius, radius});
-    if (colliders.size() <= kScanAtMost) {
+    size_t inMask = 0;
+    for (uint32_t m = mask; m; m &= m - 1) {
+        const int l = std::countr_zero(m);
+        inMask += layerStart[static_cast<size_t>(l) + 1] - layerStart[static_cast<size_t>(l)];
+    }
+    if (inMask <= kScanAtMost) {
         // The fixture's box bounds its shape as of its last move; the margin
         // keeps shapes that the test counts as touching from a hair away.
         b2AABB wide = box;
         const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
         wide.lowerBound -= margin;
         wide.upperBound += margin;
-        for (Collider2D* c : colliders)
-            if (inMask(c))
-                if (b2Fixture* f = c->data()->fixture; f && b2TestOverlap(f->GetAABB(0), wide)) test(f, c);
+        for (uint32_t m = mask; m; m &= m - 1) {
+            const auto l = static_cast<size_t>(std::countr_zero(m));
+            for (uint32_t i = layerStart[l]; i < layerStart[l + 1]; ++i) {
+                const Scanned& s = scan[i];
+                if (b2TestOverlap(s.fixture->GetAABB(0), wide) && CircleOverlaps(s.fixture, circle, at)) found(s.collider);
+            }
+        }
         return;
     }
-    using InMask = decltype(inMask);
-    using Test = decltype(test);
     struct Query : b2QueryCallback {
-        InMask* in;
-        Test* each;
+        uint32_t mask;
+        const b2CircleShape* circle;
+        const b2Transform* at;
+        F* each;
         bool ReportFixture(b2Fixture* f) override {
-            if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer); c && (*in)(c)) (*each)(f, c);
+            auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+            if (c && ((mask >> c->gameObject().layer()) & 1u) && CircleOverlaps(f, *circle, *at)) (*each)(c);
             return true;
         }
     } q;
-    q.in = &inMask;
-    q.each = &test;
+    q.mask = mask;
+    q.circle = &circle;
+    q.at = &at;
+    q.each = &found;
     world.QueryAABB(&q, box);
 }
-}  // namespace
+
+void PhysicsWorld::Impl::Rescan() {
+    scanStale = false;
+    layerStart.fill(0);
+    for (Collider2D* c : colliders)
+        if (c->data()->fixture) ++layerStart[static_cast<size_t>(c->gameObject().layer()) + 1];
+    layersHeld = 0;
+    for (size_t l = 0; l < 32; ++l) {
+        if (layerStart[l + 1]) layersHeld |= 1u << l;
+        layerStart[l + 1] += layerStart[l];
+    }
+    scan.resize(layerStart[32]);
+    std::array<uint32_t, 32> next;
+    std::copy_n(layerStart.begin(), 32, next.begin());
+    for (Collider2D* c : colliders)
+        if (b2Fixture* f = c->data()->fixture)
+            scan[next[static_cast<size_t>(c->gameObject().layer())]++] = {f, c};
+}
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
     const_cast<PhysicsWorld*>(this)->SyncTransforms();  // see objects where code just put them
     std::vector<Collider2D*> out;
-    QueryCircle(impl_->world, impl_->colliders, centre, radius, layerMask, [&](Collider2D* c) { out.push_back(c); });
+    impl_->QueryCircle(centre, radius, layerMask, [&](Collider2D* c) { out.push_back(c); });
     // Creation order, so a query gives the same answer every run.
     std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->Id() < b->Id(); });
     return out;
@@ -359,7 +471,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask
     const_cast<PhysicsWorld*>(this)->SyncTransforms();
     // The first that OverlapCircleAll would list, without making the list.
     Collider2D* first = nullptr;
-    QueryCircle(impl_->world, impl_->colliders, centre, radius, layerMask, [&](Collider2D* c) {
+    impl_->QueryCircle(centre, radius, layerMask, [&](Collider2D* c) {
         if (!first || c->Id() < first->Id()) first = c;
     });
     return first;
@@ -368,6 +480,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask
 b2World* PhysicsWorld::native() { return &impl_->world; }
 
 void PhysicsWorld::Refilter(GameObject& obj) {
+    impl_->scanStale = true;
     for (auto* c : obj.GetComponents<Collider2D>())
         if (c->data() && c->data()->fixture) c->data()->fixture->Refilter();
 }
@@ -396,6 +509,11 @@ bool PhysicsWorld::MovedSinceSync(const GameObject& o) const {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Queries call this every time; in the usual case nothing was moved.
+    if (impl_->anyMarked || impl_->anyDirty) SyncMoved();
+}
+
+void PhysicsWorld::SyncMoved() {
     Impl& w = *impl_;
     if (w.anyMarked && !w.anyMoved) {
         // Only objects with no physics at or below them moved: nothing follows.
@@ -506,6 +624,7 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDisable() {
     auto& w = World();
+    w.scanStale = true;
     std::vector<Collider2D*> held;
     CollectHeld(gameObject(), true, held);
     for (auto* c : held) {
@@ -609,6 +728,7 @@ void Collider2D::OnEnable() { Rebuild(); }
 
 void Collider2D::OnDisable() {
     auto& w = World();
+    w.scanStale = true;
     w.EndPairsOf(this);
     if (data_->fixture && data_->holder && data_->holder->data()->body)
         data_->holder->data()->body->DestroyFixture(data_->fixture);
@@ -624,6 +744,7 @@ void Collider2D::OnDestroy() {}
 
 void Collider2D::Rebuild() {
     auto& w = World();
+    w.scanStale = true;
     data_->shapeDirty = false;
     // Drop the old fixture without ending its pairs: contacts that still
     // touch are found again by the next step.

@@ -93,6 +93,7 @@ public:
 
 private:
     bool MovedSinceSync(const GameObject& o) const;
+    void SyncMoved();
     std::unique_ptr<Impl> impl_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -190,6 +191,79 @@ TEST(PhysicsOverlap, SmallAndCrowdedWorldsGiveTheSameAnswers) {
         ball.transform().SetPosition({-8, 0.3f});
         EXPECT_EQ(names({-8, 0.1f}, 0.15f), "Floor Ball ");
         EXPECT_EQ(names(p, 0.3f), "");
+    }
+}
+
+// The ground check asks this every fixed step, and its answer must be Box2D's
+// own shape test's: a hair either side of touching, at corners and along
+// faces, on turned and offset shapes, near the origin and far from it.
+TEST(PhysicsOverlap, CircleQueriesGiveBox2DsShapeTestVerdict) {
+    const float deltas[] = {-2e-2f, -5e-3f, -1e-3f, -2e-4f, -3e-5f, -4e-6f, -5e-7f, -6e-8f, 0,
+                            6e-8f,  5e-7f,  4e-6f,  3e-5f,  2e-4f,  1e-3f,  5e-3f,  2e-2f};
+    for (Vec2 origin : {Vec2{0, 0}, Vec2{-7.3f, 1.4f}, Vec2{900, -650}}) {
+        SCOPED_TRACE(testing::Message() << "origin " << origin.x << ", " << origin.y);
+        Engine engine;
+        GameObject& wall = engine.CreateObject("Wall");  // no body: turned with its object
+        wall.transform().SetPosition(origin);
+        wall.transform().SetRotation(30);
+        wall.transform().SetLocalScale({1.5f, 1});
+        wall.AddComponent<BoxCollider2D>(Vec2{2, 0.5f}, Vec2{0.3f, -0.2f});
+        GameObject& body = engine.CreateObject("Body");
+        body.transform().SetPosition(origin + Vec2{6, 0});
+        body.transform().SetRotation(-50);
+        body.AddComponent<Rigidbody2D>().SetGravityScale(0);
+        body.AddComponent<CircleCollider2D>(0.25f, Vec2{-0.5f, 0.1f});
+        GameObject& arm = engine.CreateObject("Arm", &body);  // a box turned against its body
+        arm.transform().SetLocalPosition({1.4f, 0.7f});
+        arm.transform().SetLocalRotation(20);
+        arm.AddComponent<BoxCollider2D>(Vec2{0.3f, 1.2f});
+
+        int overlaps = 0, misses = 0;
+        for (b2Body* b = engine.physics().native()->GetBodyList(); b; b = b->GetNext()) {
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+                const b2Transform& xf = b->GetTransform();
+                // Points on the shape's skin and the outward direction there.
+                std::vector<std::pair<b2Vec2, b2Vec2>> skin;
+                if (f->GetType() == b2Shape::e_circle) {
+                    const b2Vec2 c = b2Mul(xf, static_cast<const b2CircleShape*>(f->GetShape())->m_p);
+                    for (float a = 0.1f; a < 6.3f; a += 0.7f) skin.push_back({c, {std::cos(a), std::sin(a)}});
+                } else {
+                    const auto* poly = static_cast<const b2PolygonShape*>(f->GetShape());
+                    for (int i = 0; i < poly->m_count; ++i) {
+                        const b2Vec2 v1 = b2Mul(xf, poly->m_vertices[i]);
+                        const b2Vec2 v2 = b2Mul(xf, poly->m_vertices[(i + 1) % poly->m_count]);
+                        const b2Vec2 n = b2Mul(xf.q, poly->m_normals[i]);
+                        const b2Vec2 before = b2Mul(xf.q, poly->m_normals[(i + poly->m_count - 1) % poly->m_count]);
+                        b2Vec2 corner = n + before;
+                        corner.Normalize();
+                        skin.push_back({v1, corner});
+                        skin.push_back({v1, n});  // where the face's span ends
+                        for (float t : {0.3f, 0.8f}) skin.push_back({v1 + t * (v2 - v1), n});
+                    }
+                }
+                for (float radius : {0.05f, 0.2f}) {
+                    b2CircleShape circle;
+                    circle.m_radius = radius;
+                    const float reach = f->GetShape()->m_radius + radius;
+                    for (auto [at, out] : skin) {
+                        for (float delta : deltas) {
+                            const b2Vec2 p = at + (reach + delta) * out;
+                            b2Transform query;
+                            query.Set(p, 0);
+                            const bool expected = b2TestOverlap(f->GetShape(), 0, &circle, 0, xf, query);
+                            (expected ? overlaps : misses)++;
+                            const auto found = engine.physics().OverlapCircleAll({p.x, p.y}, radius);
+                            const bool got = std::find(found.begin(), found.end(), collider) != found.end();
+                            EXPECT_EQ(got, expected) << collider->gameObject().name() << " at " << p.x << ", " << p.y
+                                                     << " radius " << radius << " delta " << delta;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(overlaps, 200);
+        EXPECT_GT(misses, 200);
     }
 }
 
