@@ -190,7 +190,15 @@ Vec2 CharacterRig::KeptDir::At(float d) {
 
 void CharacterRig::Update() {
     const float dt = Time::deltaTime();
-    const PoseInputs in = anim ? PoseInputs::From(*anim, slots_) : PoseInputs{};
+    PoseInputs in;
+    if (anim) {
+        // Parameters are set every step but seldom change.
+        if (slots_.animatorId != anim->Id() || inputsRevision_ != anim->revision()) {
+            inputs_ = PoseInputs::From(*anim, slots_);
+            inputsRevision_ = anim->revision();
+        }
+        in = inputs_;
+    }
     cycle_ = WrapCycle(cycle_ + dt * (0.6f + std::fabs(in.speed) * 0.28f));
     if (!easeKept_ || !SameBits(dt, easeDt_)) {
         easeDt_ = dt;

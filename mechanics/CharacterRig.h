@@ -99,6 +99,9 @@ private:
     CharacterPose pose_;
     float cycle_ = 0;
     PoseInputs::Slots slots_;
+    // The inputs last read and the animator revision they were read at.
+    PoseInputs inputs_;
+    uint64_t inputsRevision_ = 0;
     KeptDir spine_, upperArm_, forearm_;
     // The easing factor for the last frame time: frames mostly last the same.
     float easeDt_ = 0, ease_ = 0;

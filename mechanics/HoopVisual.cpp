@@ -80,14 +80,19 @@ void HoopFrontRenderer::Update() {
         for (size_t i = 0; i < std::size(names); ++i) at[i] = a.Slot(names[i]);
         of = a.Id();
     };
-    if (net && net->anim) {
+    // With no parameter changed since the last look, no trigger can be set.
+    const auto unchanged = [](const Animator& a, uint64_t of, uint64_t revision) {
+        return of == a.Id() && revision == a.revision();
+    };
+    if (net && net->anim && !unchanged(*net->anim, netSlotsOf_, netRevision_)) {
         static constexpr const char* kSways[] = {"SwishMiddle", "SwishBack", "Shake"};
         static constexpr float kStrength[] = {1, 1.3f, 0.5f};
         slots(*net->anim, netSlotsOf_, netSlots_, kSways);
         for (size_t i = 0; i < std::size(kSways); ++i)
             if (net->anim->ConsumeTriggerAt(netSlots_[i])) swayTime = 0, swayStrength = kStrength[i];
+        netRevision_ = net->anim->revision();
     }
-    if (stars) {
+    if (stars && !unchanged(*stars, starSlotsOf_, starRevision_)) {
         struct Burst { const char* trigger; Color color; int count; };
         static constexpr Burst kBursts[] = {
             {"Score2", Color::RGB(255, 214, 64), 8},      {"Score3", Color::RGB(255, 236, 120), 12},
@@ -104,6 +109,7 @@ void HoopFrontRenderer::Update() {
                 starsCount = kBursts[i].count;
                 lastStars = kBursts[i].trigger;
             }
+        starRevision_ = stars->revision();
     }
 }
 

@@ -64,9 +64,11 @@ public:
     void Draw(Painter& painter, const Camera& camera) override;
 
 private:
-    // The triggers' slots, found once per animator.
+    // The triggers' slots, found once per animator, and the animators'
+    // revisions after the last look.
     uint64_t netSlotsOf_ = 0, starSlotsOf_ = 0;
     size_t netSlots_[3] = {}, starSlots_[5] = {};
+    uint64_t netRevision_ = 0, starRevision_ = 0;
 };
 
 }  // namespace corvana

@@ -7,11 +7,13 @@
 
 namespace corvana {
 
-Animator::Param* Animator::Get(std::string_view name, Type type) {
+void Animator::Put(std::string_view name, Param value) {
     Param* p = Find(name);
-    if (!p) p = &params_.emplace_back(std::string(name), Param{}).second;
-    p->type = type;  // a name is one kind at a time; the last writer decides
-    return p;
+    if (!p) {
+        p = &params_.emplace_back(std::string(name), Param{}).second;
+        ++revision_;
+    }
+    Store(*p, value);  // a name is one kind at a time; the last writer decides
 }
 
 Animator::Param* Animator::Find(std::string_view name) {
@@ -36,7 +38,7 @@ void Animator::Changed(std::string_view name) {
 }
 
 void Animator::SetBool(std::string_view name, bool v) {
-    Get(name, Type::Bool)->value = v ? 1.f : 0.f;
+    Put(name, {Type::Bool, v ? 1.f : 0.f});
     Changed(name);
 }
 bool Animator::GetBool(std::string_view name) const {
@@ -44,7 +46,7 @@ bool Animator::GetBool(std::string_view name) const {
     return p && p->type == Type::Bool && p->value != 0;
 }
 void Animator::SetFloat(std::string_view name, float v) {
-    Get(name, Type::Float)->value = v;
+    Put(name, {Type::Float, v});
     Changed(name);
 }
 float Animator::GetFloat(std::string_view name) const {
@@ -52,7 +54,7 @@ float Animator::GetFloat(std::string_view name) const {
     return p && p->type == Type::Float ? p->value : 0.f;
 }
 void Animator::SetInteger(std::string_view name, int v) {
-    Get(name, Type::Int)->value = float(v);
+    Put(name, {Type::Int, float(v)});
     Changed(name);
 }
 int Animator::GetInteger(std::string_view name) const {
@@ -60,12 +62,12 @@ int Animator::GetInteger(std::string_view name) const {
     return p && p->type == Type::Int ? int(std::lround(p->value)) : 0;
 }
 void Animator::SetTrigger(std::string_view name) {
-    Get(name, Type::Trigger)->value = 1;
+    Put(name, {Type::Trigger, 1});
     Changed(name);
 }
 void Animator::ResetTrigger(std::string_view name) {
     Param* p = Find(name);
-    if (p && p->type == Type::Trigger) p->value = 0;
+    if (p && p->type == Type::Trigger) Store(*p, {Type::Trigger, 0});
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
     const Param* p = Find(name);
@@ -75,7 +77,7 @@ bool Animator::ConsumeTrigger(std::string_view name) {
     Param* p = Find(name);
     if (!p || p->type != Type::Trigger) return false;
     bool set = p->value != 0;
-    p->value = 0;
+    Store(*p, {Type::Trigger, 0});
     return set;
 }
 bool Animator::HasParameter(std::string_view name) const {
@@ -87,6 +89,7 @@ size_t Animator::Slot(std::string_view name) {
     for (size_t i = 0; i < params_.size(); ++i)
         if (params_[i].first == name) return i;
     params_.emplace_back(std::string(name), Param{Type::Unset, 0});
+    ++revision_;
     return params_.size() - 1;
 }
 

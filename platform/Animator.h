@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,19 +61,22 @@ public:
     }
     bool ConsumeTriggerAt(size_t slot) {
         Param& p = params_[slot].second;
-        if (p.type != Type::Trigger) return false;
-        const bool set = p.value != 0;
+        if (p.type != Type::Trigger || p.value == 0) return false;
         p.value = 0;
-        return set;
+        ++revision_;
+        return true;
     }
     void SetBoolAt(size_t slot, bool v) {
-        params_[slot].second = {Type::Bool, v ? 1.f : 0.f};
+        Store(params_[slot].second, {Type::Bool, v ? 1.f : 0.f});
         if (onParameterChanged) Changed(params_[slot].first);
     }
     void SetFloatAt(size_t slot, float v) {
-        params_[slot].second = {Type::Float, v};
+        Store(params_[slot].second, {Type::Float, v});
         if (onParameterChanged) Changed(params_[slot].first);
     }
+    /// Changes whenever a parameter is added or takes another kind or value:
+    /// a reader that saw this revision may keep what it read.
+    uint64_t revision() const { return revision_; }
 
     /// Multiplies the state clock (0 freezes the pose).
     float speed = 1;
@@ -97,7 +101,13 @@ private:
         Type type = Type::Bool;
         float value = 0;
     };
-    Param* Get(std::string_view name, Type type);
+    /// Sets a parameter, adding it when missing.
+    void Put(std::string_view name, Param value);
+    void Store(Param& p, Param value) {
+        if (p.type == value.type && std::bit_cast<uint32_t>(p.value) == std::bit_cast<uint32_t>(value.value)) return;
+        p = value;
+        ++revision_;
+    }
     Param* Find(std::string_view name);
     const Param* Find(std::string_view name) const;
     bool Holds(const Condition& c) const;
@@ -108,6 +118,7 @@ private:
     // at the same address every frame, the last place each address was found
     // is remembered (and its name checked) before any search.
     std::vector<std::pair<std::string, Param>> params_;
+    uint64_t revision_ = 0;
     struct Recent {
         const char* data = nullptr;
         size_t index = 0;

@@ -26,15 +26,16 @@ TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
         bool ground, hasBall, windingUp, flipped;
         float speed, dt;
         int frames;
+        float shoulderAtEnd;  ///< the front shoulder the pose has settled to; < -90 when it swings
     };
     const Phase phases[] = {
-        {true, true, false, false, 0, 0.02f, 60},     // standing dribble: the pose settles
-        {true, true, false, false, 5, 0.02f, 40},     // running dribble
-        {true, true, true, false, 0, 0.01f, 20},      // windup, shorter frames
-        {false, true, false, false, 0, 0.02f, 20},    // in the air with the ball
-        {true, true, false, true, 0, 0.02f, 30},      // standing again, facing left
-        {true, false, false, true, 3, 1 / 60.f, 30},  // running without the ball
-        {true, true, false, false, 0, 0.02f, 60},     // back to the first pose
+        {true, true, false, false, 0, 0.02f, 60, 35},      // standing dribble: the pose settles
+        {true, true, false, false, 5, 0.02f, 40, 35},      // running dribble
+        {true, true, true, false, 0, 0.01f, 40, 95},       // windup, shorter frames
+        {false, true, false, false, 0, 0.02f, 30, 150},    // in the air with the ball
+        {true, true, false, true, 0, 0.02f, 40, 35},       // standing again, facing left
+        {true, false, false, true, 3, 1 / 60.f, 30, -99},  // running without the ball
+        {true, true, false, false, 0, 0.02f, 60, 35},      // back to the first pose
     };
     int frame = 0;
     for (const Phase& ph : phases) {
@@ -54,6 +55,8 @@ TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
             ASSERT_EQ(local.x, ph.flipped ? -at.x : at.x) << "frame " << frame;
             ASSERT_EQ(local.y, at.y) << "frame " << frame;
         }
+        // The pose follows the parameters of each phase, not those first read.
+        if (ph.shoulderAtEnd > -90) EXPECT_NEAR(rig.pose().frontShoulder, ph.shoulderAtEnd, 0.5f) << "frame " << frame;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,43 @@ TEST(Animator, TransitionsFollowConditionsAndUseTheirTriggers) {
     engine.RunFor(0.3f, 0.02f);
     EXPECT_EQ(a.currentState(), "Run");    // back through Idle, speed still up
     EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "Run", "Shoot", "Idle", "Run"}));
+}
+
+// Readers keep what they read while the revision stands, so it must move on
+// every change a read could see, and only then.
+TEST(Animator, RevisionMovesExactlyWhenAReadCouldDiffer) {
+    Engine engine;
+    Animator& a = engine.CreateObject("rig").AddComponent<Animator>();
+    a.SetBool("Ground", true);
+    a.SetFloat("Speed", 0);
+    a.SetTrigger("Jump");
+    const size_t ground = a.Slot("Ground"), speed = a.Slot("Speed"), jump = a.Slot("Jump");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"same bool again", [&] { a.SetBoolAt(ground, true); }, false},
+        {"same bool by name", [&] { a.SetBool("Ground", true); }, false},
+        {"other bool", [&] { a.SetBoolAt(ground, false); }, true},
+        {"same float", [&] { a.SetFloatAt(speed, 0); }, false},
+        {"minus zero", [&] { a.SetFloat("Speed", -0.f); }, true},
+        {"other kind, same value", [&] { a.SetInteger("Speed", 0); }, true},
+        {"consume a set trigger", [&] { a.ConsumeTriggerAt(jump); }, true},
+        {"consume it again", [&] { a.ConsumeTriggerAt(jump); }, false},
+        {"reset an unset trigger", [&] { a.ResetTrigger("Jump"); }, false},
+        {"set it by name", [&] { a.SetTrigger("Jump"); }, true},
+        {"consume by name", [&] { a.ConsumeTrigger("Jump"); }, true},
+        {"a new slot", [&] { a.Slot("Dunk"); }, true},
+        {"a new name", [&] { a.SetFloat("vSpeed", 0); }, true},
+        {"reading", [&] { a.GetBoolAt(ground); a.GetFloat("Speed"); a.IsTriggerSet("Jump"); }, false},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = a.revision();
+        c.change();
+        EXPECT_EQ(a.revision() != before, c.moves) << c.what;
+    }
 }
 
 }  // namespace
