@@ -28,19 +28,22 @@ void ComputerAI::SetOpponentState(PlayerState& state) {
 }
 
 float ComputerAI::Side() const {
-    return (hooks_ && !hooks_->SelfIsPlayer2()) ? -1.f : 1.f;
+    if (!hooks_) return 1.f;
+    // Inside the step the kept read already says it.
+    const bool player2 = readingOnce_ && selfRead_ ? selfRead_->isPlayer2 : hooks_->SelfIsPlayer2();
+    return player2 ? 1.f : -1.f;
 }
 
-const BrainCharacterBasics& ComputerAI::Self() const {
-    if (!readingOnce_ || !selfRead_) selfRead_ = hooks_ ? hooks_->SelfBasics() : BrainCharacterBasics{};
+const BrainCharacterBasics& ComputerAI::ReadSelf() const {
+    selfRead_ = hooks_ ? hooks_->SelfBasics() : BrainCharacterBasics{};
     return *selfRead_;
 }
-const BrainCharacterBasics& ComputerAI::Opp() const {
-    if (!readingOnce_ || !oppRead_) oppRead_ = hooks_ ? hooks_->OpponentBasics() : BrainCharacterBasics{};
+const BrainCharacterBasics& ComputerAI::ReadOpp() const {
+    oppRead_ = hooks_ ? hooks_->OpponentBasics() : BrainCharacterBasics{};
     return *oppRead_;
 }
-const BrainCharacterMeasures& ComputerAI::Measures() const {
-    if (!readingOnce_ || !measuresRead_) measuresRead_ = hooks_ ? hooks_->SelfMeasures() : BrainCharacterMeasures{};
+const BrainCharacterMeasures& ComputerAI::ReadMeasures() const {
+    measuresRead_ = hooks_ ? hooks_->SelfMeasures() : BrainCharacterMeasures{};
     return *measuresRead_;
 }
 
@@ -105,7 +108,10 @@ void ComputerAI::Update() {
         jumpButtonLast = jumpButton;
     }
 
-    if (!showInputDebug) return;
+    if (showInputDebug) WriteInputDebug();
+}
+
+void ComputerAI::WriteInputDebug() {
     const BrainCharacterBasics& self = Self();
     const int worldMove = static_cast<int>(Side()) * xMovement;
     char buf[160];
@@ -185,14 +191,16 @@ void ComputerAI::MovementStep() {
         xMovement = JabStep();
         return;
     }
-    const BrainCharacterBasics& opp = Opp();
     const float x = FrameX(self.position.x);
     const int candidate = self.hasBall ? MoveWithBall(xMovement, x) : MoveWithoutBall(xMovement, x);
 
-    const bool forced = (defeatJoeOffense && !(opp.hasBall && !self.hasBall)) || (defeatJoeDefense && opp.hasBall);
+    // The opponent is read only where a term needs it: with the ball, most
+    // steps need nothing of it.
+    const bool forced =
+        (defeatJoeOffense && !(Opp().hasBall && !self.hasBall)) || (defeatJoeDefense && Opp().hasBall);
     if (forced || xMovementChangeUpdateTimer > xMovementChangeUpdateFreq) {
         const BrainCharacterBasics& now = Self();
-        if (!(now.timeOnGround < 0.05f && opp.hasBall)) xMovement = candidate;
+        if (!(now.timeOnGround < 0.05f && Opp().hasBall)) xMovement = candidate;
         xMovementChangeUpdateTimer = xMovementChangeUpdateTimerResetValue;
     }
     xMovementChangeUpdateTimer += dt;
@@ -363,8 +371,8 @@ int ComputerAI::MoveWithoutBall(int m, float x) {
         return dir;
     }
     if (b) {
-        if (hooks_->BallSecondsAlive(*b) > 0.75f) return 0;
-        if (self.timeSinceLastShot < 0.75f) return 0;
+        // The clock first: the ball's age costs a component search.
+        if (self.timeSinceLastShot < 0.75f || hooks_->BallSecondsAlive(*b) > 0.75f) return 0;
         return m;
     }
     return m;

@@ -145,10 +145,16 @@ private:
     // step each is read once and kept; elsewhere every call reads afresh
     // into the same slot, which is no change for a reference taken earlier
     // in the same entry: nothing the brain does moves a character.
-    const BrainCharacterBasics& Self() const;
-    const BrainCharacterBasics& Opp() const;
+    const BrainCharacterBasics& Self() const { return readingOnce_ && selfRead_ ? *selfRead_ : ReadSelf(); }
+    const BrainCharacterBasics& Opp() const { return readingOnce_ && oppRead_ ? *oppRead_ : ReadOpp(); }
     /// The measures of the brain's own character, read apart from Self().
-    const BrainCharacterMeasures& Measures() const;
+    const BrainCharacterMeasures& Measures() const {
+        return readingOnce_ && measuresRead_ ? *measuresRead_ : ReadMeasures();
+    }
+    const BrainCharacterBasics& ReadSelf() const;
+    const BrainCharacterBasics& ReadOpp() const;
+    const BrainCharacterMeasures& ReadMeasures() const;
+    void WriteInputDebug();
     BrainDirectorValues DirectorNow() const;
     bool CloseToWinning() const;
     bool InScrimmage() const;

@@ -20,11 +20,13 @@ void PlayerState::Perceive() {
     const BrainMotion me = h.SelfMotion();
     const BrainMotion them = h.OpponentMotion();
 
-    distance = brain->FrameX(me.position.x) - brain->FrameX(them.position.x);
+    // The brain's FrameX, with its side asked once.
+    const float side = brain->Side();
+    distance = side * me.position.x - side * them.position.x;
     currentLocation = LocationFor(distance);
 
     // Toward the computer means +x in the frame while in front of it.
-    const float vx = brain->FrameX(them.velocity.x);
+    const float vx = side * them.velocity.x;
     const float toward = distance >= 0 ? vx : -vx;
     if (toward >= 1.5f)
         currentMomemtum = Momemtum::MovingToBall;
