@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <unordered_map>
 
 #include "platform/Engine.h"
@@ -62,10 +61,21 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         Collision2D info;  // seen from a
         PairKey key() const { return {idA, idB}; }
     };
-    // Touching pairs sorted by key; the step's new list and the event lists
-    // are kept between steps so a step allocates nothing in the usual case.
-    std::vector<Pair> touching, now, entered, stayed, exited;
-    std::map<PairKey, Vec2> beginVelocity;  // relative velocity (a - b) when the contact began
+    // The pairs that touched after the last step, in contact-list order, and
+    // those of the step before. Box2D keeps the list's order from step to
+    // step, so while the same pairs touch, the last sort by key still holds.
+    std::vector<Pair> now, before;
+    std::vector<PairKey> listed;   // the keys of now, as last sorted
+    std::vector<uint32_t> order;   // now[order[k]] is the k-th by key
+    std::vector<uint32_t> touching;  // into now, by key; ended pairs leave at once
+    bool touchingAsSorted = true;    // touching is order: no pair has left it since
+    std::vector<uint32_t> entered, stayed, exited;  // into now, now and before
+    // All kept between steps, so a step allocates nothing in the usual case.
+    struct Begun {
+        PairKey key;
+        Vec2 velocity;  // relative velocity (a - b) when the contact began in this step
+    };
+    std::vector<Begun> begun;  // in the order they began
 
     // The colliders that have a fixture, grouped by layer, for overlap
     // queries; made again after a fixture comes or goes or a layer changes.
@@ -114,8 +124,22 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         c->GetWorldManifold(&wm);
         b2Vec2 p = c->GetManifold()->pointCount > 0 ? wm.points[0] : ba->GetPosition();
         Vec2 rel = V2(ba->GetLinearVelocityFromWorldPoint(p) - bb->GetLinearVelocityFromWorldPoint(p));
-        beginVelocity[Key(a, b)] = a->Id() < b->Id() ? rel : -rel;
+        begun.push_back({Key(a, b), a->Id() < b->Id() ? rel : -rel});
     }
+    // The velocity a pair began with in this step (the latest, if it began
+    // more than once), or zero.
+    Vec2 BeginVelocity(PairKey key) const {
+        if (begun.size() <= kBegunScanned) {
+            Vec2 rel{};
+            for (const Begun& e : begun)
+                if (e.key == key) rel = e.velocity;
+            return rel;
+        }
+        auto it = std::upper_bound(begun.begin(), begun.end(), key,
+                                   [](const PairKey& k, const Begun& e) { return k < e.key; });
+        return it != begun.begin() && (it - 1)->key == key ? (it - 1)->velocity : Vec2{};
+    }
+    static constexpr size_t kBegunScanned = 16;  // more are sorted once instead
     static PairKey Key(Collider2D* a, Collider2D* b) {
         return a->Id() < b->Id() ? PairKey{a->Id(), b->Id()} : PairKey{b->Id(), a->Id()};
     }
@@ -193,17 +217,22 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
 
     /// Ends every pair of this collider now, telling both sides.
     void EndPairsOf(Collider2D* col) {
-        std::vector<Pair> ended;
-        auto mine = [col](const Pair& p) { return p.a == col || p.b == col; };
-        for (auto& p : touching)
-            if (mine(p)) ended.push_back(p);
+        std::vector<uint32_t> ended;
+        auto mine = [&](uint32_t k) { return now[k].a == col || now[k].b == col; };
+        for (uint32_t k : touching)
+            if (mine(k)) ended.push_back(k);
         if (ended.empty()) return;
         touching.erase(std::remove_if(touching.begin(), touching.end(), mine), touching.end());
-        for (auto& p : ended) SendExit(p);
+        touchingAsSorted = false;
+        for (uint32_t k : ended) SendExit(now[k]);
     }
 
     void AfterStep() {
+        std::swap(now, before);
         now.clear();
+        if (begun.size() > kBegunScanned)
+            std::stable_sort(begun.begin(), begun.end(), [](const Begun& x, const Begun& y) { return x.key < y.key; });
+        bool same = true;  // the same pairs touch, in the same list order
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
             Collider2D* a = ColliderOf(c->GetFixtureA());
@@ -217,32 +246,47 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
                 if (ColliderOf(c->GetFixtureA()) != a) normal = -normal;
                 Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : a->WorldCentre();
-                auto bv = beginVelocity.find(p.key());
-                Vec2 rel = bv != beginVelocity.end() ? bv->second : Vec2{};
+                const Vec2 rel = BeginVelocity(p.key());
                 // Seen from a, the other side is b and the normal points from b to a.
                 p.info = Info(a, b, point, -normal, -rel);
             }
+            same = same && now.size() < listed.size() && listed[now.size()] == p.key();
             now.push_back(p);
         }
-        beginVelocity.clear();
-        std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
+        begun.clear();
+        same = same && now.size() == listed.size();
+        if (!same) {
+            listed.resize(now.size());
+            order.resize(now.size());
+            for (uint32_t k = 0; k < now.size(); ++k) {
+                listed[k] = now[k].key();
+                order[k] = k;
+            }
+            std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return listed[x] < listed[y]; });
+        }
 
-        // Both lists are sorted: one merge walk splits them into the three kinds.
+        // Both lists are sorted: one merge walk splits them into the three
+        // kinds. When the same pairs touch as after the last step, all stay.
         entered.clear();
         stayed.clear();
         exited.clear();
-        size_t i = 0, j = 0;
-        while (i < now.size() || j < touching.size()) {
-            if (j == touching.size() || (i < now.size() && now[i].key() < touching[j].key())) {
-                entered.push_back(now[i++]);
-            } else if (i == now.size() || touching[j].key() < now[i].key()) {
-                exited.push_back(touching[j++]);
-            } else {
-                stayed.push_back(now[i++]);
-                ++j;
+        if (same && touchingAsSorted) {
+            stayed = order;
+        } else {
+            size_t i = 0, j = 0;
+            while (i < order.size() || j < touching.size()) {
+                if (j == touching.size() || (i < order.size() && listed[order[i]] < before[touching[j]].key())) {
+                    entered.push_back(order[i++]);
+                } else if (i == order.size() || before[touching[j]].key() < listed[order[i]]) {
+                    exited.push_back(touching[j++]);
+                } else {
+                    stayed.push_back(order[i++]);
+                    ++j;
+                }
             }
         }
-        std::swap(touching, now);
+        touching = order;
+        touchingAsSorted = true;
 
         static constexpr Component::HandlerBit kTriggerBits[] = {Component::kTriggerEnter, Component::kTriggerStay,
                                                                  Component::kTriggerExit};
@@ -268,9 +312,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 if (Live(p)) DispatchCollision(p.b, fromB, phase);
             }
         };
-        for (auto& p : entered) send(p, 0);
-        for (auto& p : stayed) send(p, 1);
-        for (auto& p : exited) send(p, 2);
+        for (uint32_t k : entered) send(now[k], 0);
+        // With no stay handler anywhere none can be called, nor one added.
+        if (engine.handlersInUse() & (Component::kTriggerStay | Component::kCollisionStay))
+            for (uint32_t k : stayed) send(now[k], 1);
+        for (uint32_t k : exited) send(before[k], 2);
     }
 };
 

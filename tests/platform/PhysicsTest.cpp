@@ -108,6 +108,41 @@ TEST_F(PhysicsFixture, ExitWhenTheOtherSideIsDestroyedOrHidden) {
     EXPECT_EQ(probe.Count("enter:Ball"), 3);
 }
 
+// A step's events come kind by kind (enters, stays, exits) and within a kind
+// in the order the pairs' colliders were made, whatever order Box2D keeps its
+// contacts in (the newest first), also while the same pairs go on touching.
+TEST_F(PhysicsFixture, EventsOfAStepComeByKindThenInCreationOrder) {
+    GameObject& zone = Zone("Zone", {0, 0}, {2, 2});
+    auto& probe = zone.AddComponent<Probe>();
+    std::vector<GameObject*> balls;
+    for (const char* tag : {"A", "B", "C", "D"}) {
+        GameObject& b = Ball({10 + 2.f * static_cast<float>(balls.size()), 0});
+        b.SetTag(tag);
+        b.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        balls.push_back(&b);
+    }
+    auto step = [&] {
+        probe.events.clear();
+        Steps(1);
+        std::string out;
+        for (const auto& e : probe.events) out += e + " ";
+        return out;
+    };
+    EXPECT_EQ(step(), "");
+    balls[0]->transform().SetPosition({-0.6f, 0});
+    EXPECT_EQ(step(), "enter:A ");
+    balls[1]->transform().SetPosition({0, 0});
+    EXPECT_EQ(step(), "enter:B stay:A ");
+    balls[2]->transform().SetPosition({0.6f, 0});
+    EXPECT_EQ(step(), "enter:C stay:A stay:B ");
+    EXPECT_EQ(step(), "stay:A stay:B stay:C ");
+    EXPECT_EQ(step(), "stay:A stay:B stay:C ");
+    balls[1]->transform().SetPosition({10, 5});
+    balls[3]->transform().SetPosition({0, 0.6f});
+    EXPECT_EQ(step(), "enter:D stay:A stay:C exit:B ");
+    EXPECT_EQ(step(), "stay:A stay:C stay:D ");
+}
+
 TEST_F(PhysicsFixture, LayerChangeRefiltersWithoutSpuriousExit) {
     auto& phys = engine.physics();
     phys.SetLayerName(8, "Ball");
