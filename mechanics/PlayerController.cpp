@@ -65,12 +65,13 @@ const size_t* PlayerController::StepSlots() {
     }
     return stepSlots_;
 }
-void PlayerController::StepFloat(StepParam p, float v) {
-    if (anim) anim->SetFloatAt(StepSlots()[p], v);
-}
 
-void PlayerController::PlaySound(const std::string& method) const {
-    if (GameObject* s = gameSounds.Get()) s->SendMessage("Play_" + method);
+void PlayerController::PlaySound(std::string_view clip) const {
+    GameObject* s = gameSounds.Get();
+    if (!s) return;
+    std::string method = "Play_";
+    method += clip;
+    s->SendMessage(method);
 }
 
 // ---------------------------------------------------------------- start
@@ -231,21 +232,26 @@ void PlayerController::FixedUpdate() {
     const Vec2 v = Velocity();
 
     const bool defendingBall = OpponentHasBall() && !isBeet;
-    if (anim) {
-        const size_t* slot = StepSlots();
-        anim->SetBoolAt(slot[kGround], grounded);
-        anim->SetBoolAt(slot[kHasBall], hasBall);
-        anim->SetBoolAt(slot[kWindingUp], jumpShotWindingup);
-        anim->SetBoolAt(slot[kWindingUpFirstDribble], isWindingUpFirstDribble);
-        anim->SetBoolAt(slot[kIsDefending], defendingBall);
-        anim->SetFloatAt(slot[kVSpeed], v.y);
-        anim->SetFloatAt(slot[kDistance], distance);
+    // The animator and its slots, for this step's parameters.
+    Animator* const a = anim;
+    const size_t* const slot = a ? StepSlots() : nullptr;
+    auto setSpeed = [a, slot](float speed) {
+        if (a) a->SetFloatAt(slot[kSpeed], speed);
+    };
+    if (a) {
+        a->SetBoolAt(slot[kGround], grounded);
+        a->SetBoolAt(slot[kHasBall], hasBall);
+        a->SetBoolAt(slot[kWindingUp], jumpShotWindingup);
+        a->SetBoolAt(slot[kWindingUpFirstDribble], isWindingUpFirstDribble);
+        a->SetBoolAt(slot[kIsDefending], defendingBall);
+        a->SetFloatAt(slot[kVSpeed], v.y);
+        a->SetFloatAt(slot[kDistance], distance);
     }
 
     if (celebrationSpring) {
         move = release.x > 4 ? -1.f : release.x < -4 ? 1.f : 0.f;
     } else if (!Match().PlayingGame()) {
-        StepFloat(kSpeed, 0);
+        setSpeed(0);
         return;
     }
 
@@ -283,7 +289,7 @@ void PlayerController::FixedUpdate() {
                 u *= IsMovingAwayFromHoop(move) ? 0.55f : 0.9f;
             }
         }
-        StepFloat(kSpeed, hasBall || defendingBall ? (isPlayer2 ? -u : u) : std::fabs(u));
+        setSpeed(hasBall || defendingBall ? (isPlayer2 ? -u : u) : std::fabs(u));
         if (!grounded && 0.75f * std::fabs(v.x) > std::fabs(u)) u = 0.75f * v.x;
         if (rig2D) rig2D->SetVelocity({u, v.y});
         if (hasTripleThreat &&
@@ -308,7 +314,7 @@ void PlayerController::FixedUpdate() {
         }
     }
 
-    if (!hasDribble && hasBall) StepFloat(kSpeed, 0);
+    if (!hasDribble && hasBall) setSpeed(0);
     if (hasBall && timeWithBall <= timeToGatherBall && stepBackTimer >= 2) {
         hasTripleThreat = true;
         AnimBool("HasTripleThreat", true);

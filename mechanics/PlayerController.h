@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "mechanics/MatchHooks.h"
 #include "platform/Component.h"
@@ -176,7 +177,7 @@ public:
     float TowardHoopSpeed() const;
     MatchHooks& Match() const { return gameController ? *gameController : MatchHooks::None(); }
     /// Sends "Play_<clip>" to the run-long sound player, when there is one.
-    void PlaySound(const std::string& method) const;
+    void PlaySound(std::string_view clip) const;
 
 private:
     void ShotStart();
@@ -205,7 +206,6 @@ private:
     enum StepParam { kGround, kHasBall, kWindingUp, kWindingUpFirstDribble, kIsDefending, kVSpeed, kDistance, kSpeed,
                      kStepParams };
     const size_t* StepSlots();
-    void StepFloat(StepParam p, float v);
     uint64_t stepSlotsOf_ = 0;
     size_t stepSlots_[kStepParams] = {};
 };
