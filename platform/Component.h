@@ -27,10 +27,10 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    inline Transform& transform() const;  // defined in GameObject.h
     uint64_t Id() const { return id_; }
-    const std::string& name() const;
-    const std::string& tag() const;
+    inline const std::string& name() const;
+    inline const std::string& tag() const;
 
     /// A disabled component gets no per-frame, fixed-step or late handlers.
     bool enabled() const { return enabled_; }
@@ -156,6 +156,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // runnable_ worked out afresh, and stored; defined in GameObject.h.
+    inline bool Runnable() const;
+    inline void RefreshRunnable();
     struct MessageHandler {
         std::string method;
         std::function<void(const Value&)> fn;
@@ -167,6 +170,11 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
+    // Awoken, started, enabled, not destroyed, on an object active in the
+    // hierarchy and not marked for destruction: what the handler passes ask
+    // of every component, kept up to date at each change so a pass reads one
+    // flag instead of the component's and its owner's state.
+    bool runnable_ = false;
     uint16_t lacks_ = 0;  // the HandlerBits whose base version ran
     uint32_t routineCount_ = 0;  // routines of this component the engine holds
     std::vector<MessageHandler> handlers_;

@@ -14,17 +14,16 @@
 #include "platform/Video.h"
 
 namespace corvana {
-const std::vector<bool>* detail::gAliveIds = nullptr;
+detail::AliveBits detail::gAlive;
 
 namespace {
-Engine* gCurrent = nullptr;
 constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
-    if (gCurrent) Log::Line("Engine: a second engine replaces the current one");
-    gCurrent = this;
-    detail::gAliveIds = &alive_;
+    if (current_) Log::Line("Engine: a second engine replaces the current one");
+    current_ = this;
+    detail::gAlive = {};
     Random::Seed(config_.seed);
     if (!config_.dataDir.empty()) {
         std::error_code ec;
@@ -50,17 +49,11 @@ Engine::~Engine() {
     physics_.reset();
     video_.reset();
     audio_.reset();
-    if (gCurrent == this) {
-        gCurrent = nullptr;
-        detail::gAliveIds = nullptr;
+    if (current_ == this) {
+        current_ = nullptr;
+        detail::gAlive = {};
     }
 }
-
-Engine& Engine::Current() {
-    assert(gCurrent && "no engine");
-    return *gCurrent;
-}
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
 void Engine::SetAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
 void Engine::SetVideo(std::unique_ptr<VideoBackend> video) { video_ = std::move(video); }
@@ -94,20 +87,28 @@ void Engine::RunHandlers(std::vector<Component*>& list, Component::HandlerBit ha
     size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c->MayHandle(handler) && !c->destroyed_ && c->enabled_ && c->awoken_ && c->started_ &&
-            !c->owner_->markedForDestroy_ && c->owner_->activeInHierarchy())
+        if (!c->MayHandle(handler)) continue;
+        assert(c->runnable_ == c->Runnable());
+        if (c->runnable_) {
             call(*c);
-        if (c->MayHandle(handler)) list[kept++] = c;
+            if (!c->MayHandle(handler)) continue;  // it had none after all
+        }
+        list[kept++] = c;
     }
     list.erase(list.begin() + static_cast<long>(kept), list.begin() + static_cast<long>(n));
 }
 
 void Engine::SetAlive(uint64_t id, bool alive) {
-    if (id >= alive_.size()) {
+    const uint64_t word = id >> 6, bit = uint64_t{1} << (id & 63);
+    if (word >= alive_.size()) {
         if (!alive) return;
-        alive_.resize(id + 1);
+        alive_.resize(word + 1);
+        if (current_ == this) detail::gAlive = {alive_.data(), alive_.size() * 64};
     }
-    alive_[id] = alive;
+    if (alive)
+        alive_[word] |= bit;
+    else
+        alive_[word] &= ~bit;
 }
 
 void Engine::Frame(float dt) {
@@ -115,6 +116,7 @@ void Engine::Frame(float dt) {
     ++frameCount_;
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
+    stepDeltaTime_ = deltaTime_;
     realTime_ += dt;
     unscaledTime_ += dt;
     time_ += deltaTime_;
@@ -179,38 +181,41 @@ void Engine::RunFor(float seconds, float dt, long maxFrames) {
 
 void Engine::RunFixedStep() {
     inFixedStep_ = true;
+    stepDeltaTime_ = kFixedStep;
     ++fixedStepCount_;
     fixedTime_ += kFixedStep;
     RunPendingStarts();
     RunHandlers(fixedUpdaters_, Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     // Routines waiting for a fixed step, in the order they were scheduled;
     // those scheduled during this step (by a fixed handler) wait for the next.
-    std::vector<Waiting> waiting;
-    waiting.swap(fixedWaits_);
-    std::vector<uint64_t> due;
-    size_t kept = 0;
-    for (const Waiting& w : waiting) {
-        RoutineEntry* e = Waiter(w);
-        if (!e) continue;
-        if (e->fixedStepScheduled < fixedStepCount_)
-            due.push_back(w.id);
-        else
-            waiting[kept++] = w;
+    // The lists are members that keep their room from step to step.
+    if (!fixedWaits_.empty()) {
+        std::vector<Waiting>& waiting = waitScratch_;
+        waiting.clear();
+        waiting.swap(fixedWaits_);
+        std::vector<Due>& due = dueScratch_;
+        due.clear();
+        size_t kept = 0;
+        for (const Waiting& w : waiting) {
+            RoutineEntry* e = Waiter(w);
+            if (!e) continue;
+            if (e->fixedStepScheduled < fixedStepCount_)
+                due.push_back({0, e->seq, w.id});
+            else
+                waiting[kept++] = w;
+        }
+        waiting.resize(kept);
+        ResumeDue(due);
+        // The ones still waiting were scheduled before those the pass scheduled.
+        waiting.insert(waiting.end(), fixedWaits_.begin(), fixedWaits_.end());
+        fixedWaits_.swap(waiting);
     }
-    waiting.resize(kept);
-    for (uint64_t id : due) {
-        auto it = routines_.find(id);
-        if (it != routines_.end() && !it->second->stopped) ResumeRoutine(*it->second);
-    }
-    // The ones still waiting were scheduled before those the pass scheduled.
-    waiting.insert(waiting.end(), fixedWaits_.begin(), fixedWaits_.end());
-    fixedWaits_.swap(waiting);
     physics_->Step(kFixedStep);
     inFixedStep_ = false;
+    stepDeltaTime_ = deltaTime_;
 }
 
-void Engine::RunPendingStarts() {
-    if (pendingStarts_.empty()) return;
+void Engine::StartPending() {
     // Components enabled during these handlers start at the next pass.
     auto due = std::move(pendingStarts_);
     pendingStarts_.clear();
@@ -218,6 +223,7 @@ void Engine::RunPendingStarts() {
         if (!IsAlive(id) || c->destroyed_ || c->started_ || !c->awoken_ || !c->enabled_) continue;
         if (c->owner_->markedForDestroy_ || !c->owner_->activeInHierarchy()) continue;  // queued again when shown
         c->started_ = true;
+        c->RefreshRunnable();
         c->Start();
     }
 }
@@ -252,6 +258,7 @@ void Engine::RegisterComponent(Component& c) {
 void Engine::ActivateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
+        c.RefreshRunnable();
         c.Awake();
     }
     if (c.destroyed_ || c.owner_->markedForDestroy_) return;
@@ -300,8 +307,6 @@ void Engine::OnActiveChanged(GameObject& obj, bool wasActive) {
 
 void Engine::OnLayerChanged(GameObject& obj) { physics_->Refilter(obj); }
 
-void Engine::OnTransformChanged(GameObject& obj) { physics_->MarkMoved(obj); }
-
 void Engine::Destroy(GameObject& obj) { MarkDestroy(obj); }
 
 void Engine::Destroy(GameObject& obj, float delay) {
@@ -322,6 +327,7 @@ void Engine::MarkDestroy(GameObject& obj) {
     if (obj.markedForDestroy_) return;
     auto mark = [](auto& self, GameObject& o) -> void {
         o.markedForDestroy_ = true;
+        o.RefreshRunnable();
         for (auto* k : o.children_) self(self, *k);
     };
     mark(mark, obj);
@@ -345,6 +351,7 @@ void Engine::DestroyNow(GameObject& obj) {
             if (c->destroyed_) continue;
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            c->RefreshRunnable();
             StopRoutines(*c);
             CancelInvoke(*c, nullptr);
             SetAlive(c->id_, false);
@@ -372,9 +379,11 @@ void Engine::FlushDestroyed() {
             if (c->owner_->activeInHierarchy()) DeactivateComponent(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            c->RefreshRunnable();
             StopRoutines(*c);
             CancelInvoke(*c, nullptr);
             SetAlive(c->id_, false);
+            ownersToCompact_.push_back(c->owner_);
         }
         auto objs = std::move(toDestroy_);
         toDestroy_.clear();
@@ -388,11 +397,14 @@ void Engine::CompactLists() {
     for (auto* list : {&componentOrder_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
         list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->destroyed_; }),
                     list->end());
-    for (auto& o : objects_) {
+    // Only a component destroyed on its own leaves a gap in a live object;
+    // an object destroyed whole goes with its components.
+    for (GameObject* o : ownersToCompact_) {
         if (!IsAlive(o->id_)) continue;
         auto& cs = o->components_;
         cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
     }
+    ownersToCompact_.clear();
     objectOrder_.erase(std::remove_if(objectOrder_.begin(), objectOrder_.end(),
                                       [this](GameObject* o) { return !IsAlive(o->id_); }),
                        objectOrder_.end());
@@ -487,32 +499,37 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Engine::ResumeRoutine(RoutineEntry& e) {
-    uint64_t id = e.id;
     e.running = true;
     e.routine.Resume();
-    auto it = routines_.find(id);
-    if (it == routines_.end()) return;
-    RoutineEntry& after = *it->second;
-    after.running = false;
-    if (after.stopped || after.routine.Done()) {
-        EraseRoutine(it);
+    // A stop while it ran only marked it, so the entry is still there.
+    e.running = false;
+    if (e.stopped || e.routine.Done()) {
+        EraseRoutine(routines_.find(e.id));
         return;
     }
-    Schedule(after);
+    Schedule(e);
+}
+
+void Engine::ResumeDue(const std::vector<Due>& due) {
+    // By id again: a routine resumed earlier may have stopped a later one.
+    for (const Due& d : due) {
+        auto it = routines_.find(d.id);
+        if (it != routines_.end() && !it->second->stopped) ResumeRoutine(*it->second);
+    }
 }
 
 void Engine::Schedule(RoutineEntry& e) {
-    e.wait = e.routine.Wait();
+    const RoutineWait& wait = e.routine.Wait();
     e.seq = ++seq_;
     e.frameScheduled = frameCount_;
     e.fixedStepScheduled = fixedStepCount_;
-    switch (e.wait.kind) {
-        case RoutineWait::Kind::ScaledSeconds: e.deadline = (inFixedStep_ ? fixedTime_ : time_) + e.wait.seconds; break;
-        case RoutineWait::Kind::RealSeconds: e.deadline = realTime_ + e.wait.seconds; break;
+    switch (wait.kind) {
+        case RoutineWait::Kind::ScaledSeconds: e.deadline = (inFixedStep_ ? fixedTime_ : time_) + wait.seconds; break;
+        case RoutineWait::Kind::RealSeconds: e.deadline = realTime_ + wait.seconds; break;
         default: e.deadline = 0; break;
     }
     const Waiting w{e.id, e.seq, e.deadline};
-    switch (e.wait.kind) {
+    switch (wait.kind) {
         case RoutineWait::Kind::FixedStep: fixedWaits_.push_back(w); break;
         case RoutineWait::Kind::NextFrame:
         case RoutineWait::Kind::Until: frameWaits_.push_back(w); break;
@@ -586,32 +603,33 @@ bool Engine::RoutineRunning(RoutineId id) const {
 }
 
 void Engine::RunRoutines() {
-    struct Due {
-        double overdue;
-        uint64_t seq;
-        uint64_t id;
-    };
-    std::vector<Due> due;
+    std::vector<Due>& due = dueScratch_;
+    due.clear();
     // Next-frame and until waits are looked at every frame; those scheduled
     // this frame wait for the next.
-    std::vector<Waiting> waiting;
-    waiting.swap(frameWaits_);
-    size_t kept = 0;
-    for (const Waiting& w : waiting) {
-        RoutineEntry* e = Waiter(w);
-        if (!e) continue;
-        if (e->frameScheduled < frameCount_ &&
-            (e->wait.kind == RoutineWait::Kind::NextFrame || !e->wait.until || e->wait.until()))
-            due.push_back({0, e->seq, w.id});
-        else
-            waiting[kept++] = w;
+    if (!frameWaits_.empty()) {
+        std::vector<Waiting>& waiting = waitScratch_;
+        waiting.clear();
+        waiting.swap(frameWaits_);
+        size_t kept = 0;
+        for (const Waiting& w : waiting) {
+            RoutineEntry* e = Waiter(w);
+            if (!e) continue;
+            const RoutineWait& wait = e->routine.Wait();
+            if (e->frameScheduled < frameCount_ &&
+                (wait.kind == RoutineWait::Kind::NextFrame || !wait.until || wait.until()))
+                due.push_back({0, e->seq, w.id});
+            else
+                waiting[kept++] = w;
+        }
+        waiting.resize(kept);
+        waiting.insert(waiting.end(), frameWaits_.begin(), frameWaits_.end());
+        frameWaits_.swap(waiting);
     }
-    waiting.resize(kept);
-    waiting.insert(waiting.end(), frameWaits_.begin(), frameWaits_.end());
-    frameWaits_.swap(waiting);
     // Timed waits: only those past their deadline come off the heap.
     auto takeTimed = [&](std::vector<Waiting>& heap, double now) {
-        std::vector<Waiting> notYet;
+        std::vector<Waiting>& notYet = waitScratch_;
+        notYet.clear();
         while (!heap.empty() && now + kEpsilon >= heap.front().deadline) {
             std::pop_heap(heap.begin(), heap.end(), LaterDeadline);
             const Waiting w = heap.back();
@@ -631,11 +649,7 @@ void Engine::RunRoutines() {
         if (a.overdue != b.overdue) return a.overdue < b.overdue;
         return a.seq < b.seq;
     });
-    for (auto& d : due) {
-        auto it = routines_.find(d.id);
-        if (it == routines_.end() || it->second->stopped) continue;
-        ResumeRoutine(*it->second);
-    }
+    ResumeDue(due);
 }
 
 // ---------------------------------------------------------------- invocations

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,8 +60,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    static Engine& Current() {
+        assert(current_ && "no engine");
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     // ---- the frame ----
     /// Runs one frame of dt seconds of real time (scaled by the time scale).
@@ -77,7 +81,7 @@ public:
     void Destroy(GameObject& obj);
     void Destroy(GameObject& obj, float delay);
     void DestroyComponent(Component& c);
-    bool IsAlive(uint64_t id) const { return id < alive_.size() && alive_[id]; }
+    bool IsAlive(uint64_t id) const { return id >> 6 < alive_.size() && ((alive_[id >> 6] >> (id & 63)) & 1) != 0; }
     /// Keeps the object's root across scene loads.
     void DontDestroyOnLoad(GameObject& obj);
 
@@ -141,7 +145,7 @@ public:
     // ---- time ----
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
-    float deltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }
+    float deltaTime() const { return stepDeltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float time() const { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
@@ -194,7 +198,6 @@ public:
     void OnComponentEnabledChanged(Component& c);
     void OnActiveChanged(GameObject& obj, bool wasActive);
     void OnLayerChanged(GameObject& obj);
-    void OnTransformChanged(GameObject& obj);
     void RegisterComponent(Component& c);
 
 private:
@@ -202,8 +205,7 @@ private:
         uint64_t id;
         uint64_t ownerId;
         Component* owner;
-        Routine routine;
-        RoutineWait wait;
+        Routine routine;  // its promise holds what it waits for
         double deadline = 0;  // for timed waits, in the wait's clock
         uint64_t seq = 0;     // order of scheduling, for ties
         long frameScheduled = 0;
@@ -218,6 +220,13 @@ private:
         uint64_t id;
         uint64_t seq;
         double deadline;
+    };
+    // A routine due in this pass: timed ones the most overdue first, ties (and
+    // all the others) in scheduling order.
+    struct Due {
+        double overdue;
+        uint64_t seq;
+        uint64_t id;
     };
     struct Invocation {
         uint64_t ownerId;
@@ -243,6 +252,7 @@ private:
     };
 
     void ResumeRoutine(RoutineEntry& e);
+    void ResumeDue(const std::vector<Due>& due);
     RoutineMap::iterator EraseRoutine(RoutineMap::iterator it);
     RoutineEntry* Waiter(const Waiting& w) const;
     void EraseRoutinesInOrder(std::vector<uint64_t> ids);
@@ -252,7 +262,10 @@ private:
     }
     void Schedule(RoutineEntry& e);
     void RunFixedStep();
-    void RunPendingStarts();
+    void RunPendingStarts() {
+        if (!pendingStarts_.empty()) StartPending();
+    }
+    void StartPending();
     void RunRoutines();
     void RunInvocations();
     void RunPosted();
@@ -269,6 +282,8 @@ private:
     void SetAlive(uint64_t id, bool alive);
     void CompactLists();
 
+    static inline Engine* current_ = nullptr;
+
     EngineConfig config_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<PhysicsWorld> physics_;
@@ -284,10 +299,11 @@ private:
     // creation order: componentOrder_ without those found to have none.
     std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
     std::vector<std::pair<uint64_t, Component*>> pendingStarts_;  // enabled, not yet started
-    // Indexed by id (ids only grow), so a liveness check is one bit.
-    std::vector<bool> alive_;
+    // Indexed by id (ids only grow), so a liveness check is one bit; 64 ids a word.
+    std::vector<uint64_t> alive_;
     std::vector<GameObject*> toDestroy_;
     std::vector<Component*> componentsToDestroy_;
+    std::vector<GameObject*> ownersToCompact_;  // of components destroyed on their own
     std::vector<DelayedDestroy> delayedDestroys_;
     uint64_t lastId_ = 0;
 
@@ -296,6 +312,9 @@ private:
     // be due: fixed-step and per-frame waits in scheduling order, timed waits
     // as min-heaps on their deadline.
     std::vector<Waiting> fixedWaits_, frameWaits_, scaledWaits_, realWaits_;
+    // Room the passes reuse instead of allocating each frame and step.
+    std::vector<Waiting> waitScratch_;
+    std::vector<Due> dueScratch_;
     // Routine ids by their owner's id, so stopping one owner's routines does
     // not look through everyone's.
     std::unordered_map<uint64_t, std::vector<uint64_t>> routinesByOwner_;
@@ -310,6 +329,7 @@ private:
 
     float timeScale_ = 1;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    float stepDeltaTime_ = 0;  // deltaTime(): kFixedStep inside a fixed step, else deltaTime_
     double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0, realTime_ = 0;
     double accumulator_ = 0;
     long frameCount_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 
 namespace corvana {
 namespace {
@@ -16,28 +17,21 @@ void Trig(float degrees, float& c, float& s) {
     s = degrees == 0 ? a : std::sin(a);
 }
 Vec2 Rotated(Vec2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
-Vec2 Rotate(Vec2 v, float degrees) {
-    float c, s;
-    Trig(degrees, c, s);
-    return Rotated(v, c, s);
-}
 }  // namespace
 
 // ---- Transform ----
 
 void Transform::Changed() {
     Forget();
-    owner_.engine_.OnTransformChanged(owner_);
+    owner_.engine_.physics().MarkMoved(owner_);  // for the next physics sync
 }
 
-void Transform::Forget() {
-    if (!worldKept_) return;
+void Transform::ForgetKept() {
     worldKept_ = false;
     for (GameObject* child : owner_.children_) child->transform_.Forget();
 }
 
-const Transform::World& Transform::world() const {
-    if (worldKept_) return world_;
+const Transform::World& Transform::WorkOutWorld() const {
     // The same arithmetic, in the same order, as walking up the parents on
     // every read, so a kept pose is the very pose that walk would give.
     const Transform* p = parent();
@@ -71,25 +65,26 @@ void Transform::SetLocalScale(Vec2 s) {
     Changed();
 }
 
-Vec2 Transform::position() const { return world().position; }
 void Transform::SetPosition(Vec2 pos) {
     const Transform* p = parent();
     SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
-float Transform::rotation() const { return world().rotation; }
 void Transform::SetRotation(float degrees) {
     const Transform* p = parent();
     SetLocalRotation(degrees - (p ? p->rotation() : 0.f));
 }
-Vec2 Transform::lossyScale() const { return world().scale; }
 Vec2 Transform::TransformPoint(Vec2 local) const {
     const World& w = world();
     return w.position + Rotated({local.x * w.scale.x, local.y * w.scale.y}, w.cos, w.sin);
 }
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    Vec2 s = lossyScale();
-    Vec2 v = Rotate(world - position(), -rotation());
-    return {s.x != 0 ? v.x / s.x : 0.f, s.y != 0 ? v.y / s.y : 0.f};
+    const World& w = this->world();
+    // Turning back by the rotation with the kept cosine and the negated kept
+    // sine gives the very bits Trig(-rotation) would: (-r)·k is -(r·k)
+    // exactly, the cosine is even and the sine odd to the bit, and at ±0 the
+    // sine is the angle itself either way.
+    Vec2 v = Rotated(world - w.position, w.cos, -w.sin);
+    return {w.scale.x != 0 ? v.x / w.scale.x : 0.f, w.scale.y != 0 ? v.y / w.scale.y : 0.f};
 }
 
 Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
@@ -150,7 +145,12 @@ void GameObject::SetLayer(int layer) {
 
 void GameObject::RecomputeActive() {
     activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy_);
+    RefreshRunnable();
     for (auto* child : children_) child->RecomputeActive();
+}
+
+void GameObject::RefreshRunnable() {
+    for (auto& c : components_) c->RefreshRunnable();
 }
 
 void GameObject::SetActive(bool active) {
@@ -189,13 +189,10 @@ void GameObject::BroadcastMessage(std::string_view method, const Value& arg) {
 
 // ---- Component ----
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    RefreshRunnable();
     owner_->engine_.OnComponentEnabledChanged(*this);
 }
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }

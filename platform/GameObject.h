@@ -27,12 +27,12 @@ public:
     Vec2 localScale() const { return localScale_; }
     void SetLocalScale(Vec2 s);
 
-    Vec2 position() const;
+    Vec2 position() const { return world().position; }
     void SetPosition(Vec2 p);
-    float rotation() const;
+    float rotation() const { return world().rotation; }
     void SetRotation(float degrees);
     /// Product of the scales up the parent chain.
-    Vec2 lossyScale() const;
+    Vec2 lossyScale() const { return world().scale; }
 
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
@@ -61,8 +61,13 @@ private:
         Vec2 scale;
         float cos, sin;  // of rotation
     };
-    const World& world() const;
-    void Forget();
+    // Inline, as most reads find the pose kept.
+    const World& world() const { return worldKept_ ? world_ : WorkOutWorld(); }
+    const World& WorkOutWorld() const;
+    void Forget() {
+        if (worldKept_) ForgetKept();
+    }
+    void ForgetKept();
     GameObject& owner_;
     Vec2 localPosition_{};
     float localRotation_ = 0;
@@ -166,6 +171,7 @@ private:
     GameObject(Engine& engine, uint64_t id, std::string name);
     void Attach(std::unique_ptr<Component> c);
     void RecomputeActive();
+    void RefreshRunnable();  // of each component, after a change to this object's state
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -189,6 +195,15 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline Transform& Component::transform() const { return owner_->transform(); }
+inline const std::string& Component::name() const { return owner_->name(); }
+inline const std::string& Component::tag() const { return owner_->tag(); }
+inline bool Component::Runnable() const {
+    return awoken_ && started_ && enabled_ && !destroyed_ && !owner_->markedForDestroy_ &&
+           owner_->activeInHierarchy_;
+}
+inline void Component::RefreshRunnable() { runnable_ = Runnable(); }
 
 template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

@@ -1,18 +1,20 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 namespace corvana {
 
 namespace detail {
 // The current engine's liveness bits by id, set by the engine, so a check
-// (made for every reference read) is inline.
-extern const std::vector<bool>* gAliveIds;
+// (made for every reference read) is inline: two loads and a compare.
+struct AliveBits {
+    const uint64_t* words = nullptr;
+    uint64_t count = 0;  // ids covered: a multiple of 64, 0 with no engine
+};
+extern AliveBits gAlive;
 }  // namespace detail
 
 inline bool IsObjectAlive(uint64_t id) {
-    const std::vector<bool>* alive = detail::gAliveIds;
-    return alive && id < alive->size() && (*alive)[id];
+    return id < detail::gAlive.count && ((detail::gAlive.words[id >> 6] >> (id & 63)) & 1) != 0;
 }
 
 /// A reference to a scene object or component that may be destroyed. Every
@@ -27,7 +29,8 @@ public:
     template <class U>
     Ref(const Ref<U>& o) : ptr_(o.Get()), id_(o.Get() ? o.Get()->Id() : 0) {}  // NOLINT
 
-    T* Get() const { return id_ != 0 && IsObjectAlive(id_) ? ptr_ : nullptr; }
+    // Id 0 (an empty reference) is never alive.
+    T* Get() const { return IsObjectAlive(id_) ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

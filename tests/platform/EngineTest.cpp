@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +122,67 @@ TEST(EngineLifecycle, HandlersReachSubclassesInCreationOrderAroundComponentsWith
     EXPECT_EQ(j, (std::vector<std::string>{"b:awake", "b:enable", "b:start", "a:fixed", "only-fixed:fixed", "b:fixed",
                                            "c:fixed", "a:update", "b:update", "c:update", "a:late", "b:late",
                                            "c:late"}));
+}
+
+// A handler that changes a later component's state changes what the same
+// pass does with it: the pass reads the state as it is when it gets there.
+struct Actor : Component {
+    std::function<void()> act;
+    void Update() override {
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+struct Target : Component {
+    int* updates;  // outside, as the target may be gone
+    explicit Target(int* n) : updates(n) {}
+    void Update() override { ++*updates; }
+};
+
+TEST(EngineLifecycle, AChangeMadeInAPassReachesLaterComponentsInThatPass) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine&, GameObject& hidden, GameObject& parent, Target&)> act;
+        bool hiddenAtFirst;  // the target starts under the hidden object
+        int updatesThatFrame;
+    };
+    const Case cases[] = {
+        {"disable it", [](Engine&, GameObject&, GameObject&, Target& t) { t.SetEnabled(false); }, false, 0},
+        {"hide its object", [](Engine&, GameObject&, GameObject&, Target& t) { t.gameObject().SetActive(false); },
+         false, 0},
+        {"hide its parent", [](Engine&, GameObject&, GameObject& p, Target&) { p.SetActive(false); }, false, 0},
+        {"destroy its object", [](Engine& e, GameObject&, GameObject&, Target& t) { e.Destroy(t.gameObject()); },
+         false, 0},
+        {"destroy its parent", [](Engine& e, GameObject&, GameObject& p, Target&) { e.Destroy(p); }, false, 0},
+        {"move it under a hidden object",
+         [](Engine&, GameObject& h, GameObject&, Target& t) { t.transform().SetParent(&h.transform()); }, false, 0},
+        {"show it again", [](Engine&, GameObject& h, GameObject&, Target&) { h.SetActive(true); }, true, 1},
+        {"disable and enable it",
+         [](Engine&, GameObject&, GameObject&, Target& t) {
+             t.SetEnabled(false);
+             t.SetEnabled(true);
+         },
+         false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        auto& actor = engine.CreateObject("actor").AddComponent<Actor>();
+        GameObject& hidden = engine.CreateObject("hidden");
+        GameObject& parent = engine.CreateObject("parent");
+        int updates = 0;
+        auto& target = engine.CreateObject("target", &parent).AddComponent<Target>(&updates);
+        engine.Frame(kFrame);  // the target starts
+        ASSERT_EQ(updates, 1);
+        hidden.SetActive(false);
+        if (c.hiddenAtFirst) {
+            target.transform().SetParent(&hidden.transform());
+            engine.Frame(kFrame);
+            ASSERT_EQ(updates, 1);
+        }
+        actor.act = [&] { c.act(engine, hidden, parent, target); };
+        engine.Frame(kFrame);
+        EXPECT_EQ(updates - 1, c.updatesThatFrame);
+    }
 }
 
 TEST(EngineLookup, FindsActiveObjectsOnlyByNameAndTag) {
