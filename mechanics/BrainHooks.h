@@ -42,18 +42,18 @@ struct BrainCharacterBasics {
     bool barFull = true;
     bool barTired = false;
     // The shooter.
-    float shootTargetX = 0;    ///< x of the shooter's aim point
     float playerShootingArch = 60;
     int numPumpFakes = 0;      ///< Shooter.GetNumPumpFakes()
 };
 
 /// What a character's position means on the court: each is worked out from
-/// the hoop, the opponent or the speed, and together they cost most of a
-/// read, so the brain asks for them only where a decision uses them.
+/// the hoop, the aim point, the opponent or the speed, and together they cost
+/// most of a read, so the brain asks for them only where a decision uses them.
 struct BrainCharacterMeasures {
     bool closelyDefended = false;  ///< IsCloselyDefended()
     float distanceForLayup = 2.1f; ///< GetDistanceForLayup()
     float distanceToHoop = 5;      ///< Shooter.GetDistanceToHoop of the release point
+    float shootTargetX = 0;        ///< x of the shooter's aim point
 };
 
 /// One character as the computer's brain sees it, whole. Filled fresh on

@@ -57,7 +57,6 @@ BrainCharacterBasics CharacterBrainHooks::ReadBasics(const PlayerController& pc)
         s.barTired = pc.sprintBar->isTired;
     }
     if (const Shooter* sh = pc.shooter) {
-        if (sh->shootTarget) s.shootTargetX = sh->shootTarget->transform().position().x;
         s.playerShootingArch = sh->playerShootingArch;
         s.numPumpFakes = sh->GetNumPumpFakes();
     }
@@ -69,6 +68,7 @@ BrainCharacterMeasures CharacterBrainHooks::ReadMeasures(const PlayerController&
     m.closelyDefended = pc.IsCloselyDefended();
     m.distanceForLayup = pc.GetDistanceForLayup();
     m.distanceToHoop = pc.DistanceToHoop();
+    if (pc.shooter && pc.shooter->shootTarget) m.shootTargetX = pc.shooter->shootTarget->transform().position().x;
     return m;
 }
 

@@ -30,33 +30,43 @@ void ComputerAI::SetOpponentState(PlayerState& state) {
 float ComputerAI::Side() const {
     if (!hooks_) return 1.f;
     // Inside the step the kept read already says it.
-    const bool player2 = readingOnce_ && selfRead_ ? selfRead_->isPlayer2 : hooks_->SelfIsPlayer2();
+    const bool player2 = (kept_ & kKeptSelf) ? selfRead_.isPlayer2 : hooks_->SelfIsPlayer2();
     return player2 ? 1.f : -1.f;
 }
 
 const BrainCharacterBasics& ComputerAI::ReadSelf() const {
-    selfRead_ = hooks_ ? hooks_->SelfBasics() : BrainCharacterBasics{};
-    return *selfRead_;
+    if (hooks_)
+        selfRead_ = hooks_->SelfBasics();
+    else
+        selfRead_ = {};
+    if (readingOnce_) kept_ |= kKeptSelf;
+    return selfRead_;
 }
 const BrainCharacterBasics& ComputerAI::ReadOpp() const {
-    oppRead_ = hooks_ ? hooks_->OpponentBasics() : BrainCharacterBasics{};
-    return *oppRead_;
+    if (hooks_)
+        oppRead_ = hooks_->OpponentBasics();
+    else
+        oppRead_ = {};
+    if (readingOnce_) kept_ |= kKeptOpp;
+    return oppRead_;
 }
 const BrainCharacterMeasures& ComputerAI::ReadMeasures() const {
-    measuresRead_ = hooks_ ? hooks_->SelfMeasures() : BrainCharacterMeasures{};
-    return *measuresRead_;
+    if (hooks_)
+        measuresRead_ = hooks_->SelfMeasures();
+    else
+        measuresRead_ = {};
+    if (readingOnce_) kept_ |= kKeptMeasures;
+    return measuresRead_;
 }
 
 struct ComputerAI::StepReads {
     ComputerAI& brain;
-    // The slots may hold a read from before the step (an event, a routine).
-    explicit StepReads(ComputerAI& b) : brain(b) {
-        brain.readingOnce_ = true;
-        brain.selfRead_.reset();
-        brain.oppRead_.reset();
-        brain.measuresRead_.reset();
+    explicit StepReads(ComputerAI& b) : brain(b) { brain.readingOnce_ = true; }
+    // Nothing is kept past the step: the characters move on before the next.
+    ~StepReads() {
+        brain.readingOnce_ = false;
+        brain.kept_ = 0;
     }
-    ~StepReads() { brain.readingOnce_ = false; }
 };
 
 BrainDirectorValues ComputerAI::DirectorNow() const {
@@ -575,7 +585,7 @@ int ComputerAI::MoveWithBall(int m, float x) {
     const BrainCharacterBasics& now = Self();
     const float dest = shootCurrentDestination;
     const float dNow = Measures().distanceToHoop;
-    const float tx = FrameX(now.shootTargetX);
+    const float tx = FrameX(Measures().shootTargetX);
     if (dNow > dest + 0.5f && tx < x) return -1;
     if (dNow < dest - 0.5f) return 1;
     if (tx > x) return 1;

@@ -145,11 +145,11 @@ private:
     // step each is read once and kept; elsewhere every call reads afresh
     // into the same slot, which is no change for a reference taken earlier
     // in the same entry: nothing the brain does moves a character.
-    const BrainCharacterBasics& Self() const { return readingOnce_ && selfRead_ ? *selfRead_ : ReadSelf(); }
-    const BrainCharacterBasics& Opp() const { return readingOnce_ && oppRead_ ? *oppRead_ : ReadOpp(); }
+    const BrainCharacterBasics& Self() const { return (kept_ & kKeptSelf) ? selfRead_ : ReadSelf(); }
+    const BrainCharacterBasics& Opp() const { return (kept_ & kKeptOpp) ? oppRead_ : ReadOpp(); }
     /// The measures of the brain's own character, read apart from Self().
     const BrainCharacterMeasures& Measures() const {
-        return readingOnce_ && measuresRead_ ? *measuresRead_ : ReadMeasures();
+        return (kept_ & kKeptMeasures) ? measuresRead_ : ReadMeasures();
     }
     const BrainCharacterBasics& ReadSelf() const;
     const BrainCharacterBasics& ReadOpp() const;
@@ -168,8 +168,11 @@ private:
     // writes no input, so each character is read once there and kept.
     struct StepReads;
     bool readingOnce_ = false;
-    mutable std::optional<BrainCharacterBasics> selfRead_, oppRead_;
-    mutable std::optional<BrainCharacterMeasures> measuresRead_;
+    /// Which slots hold this step's read (kKept* bits); always 0 outside the step.
+    static constexpr unsigned kKeptSelf = 1, kKeptOpp = 2, kKeptMeasures = 4;
+    mutable unsigned kept_ = 0;
+    mutable BrainCharacterBasics selfRead_, oppRead_;
+    mutable BrainCharacterMeasures measuresRead_;
 };
 
 }  // namespace corvana
