@@ -54,6 +54,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     bool anyDirty = false;  // some collider's shape waits to be rebuilt
 
     struct Pair {
+        Pair(Collider2D* first, Collider2D* second, bool sensor)
+            : a(first), b(second), idA(first->Id()), idB(second->Id()), trigger(sensor) {}
         Collider2D* a;
         Collider2D* b;
         uint64_t idA, idB;  // idA < idB: the pair's key
@@ -239,7 +241,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             Collider2D* b = ColliderOf(c->GetFixtureB());
             if (!a || !b) continue;
             if (a->Id() > b->Id()) std::swap(a, b);
-            Pair p{a, b, a->Id(), b->Id(), c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(), {}};
+            // Made in place: a pair is some hundred bytes.
+            Pair& p = now.emplace_back(a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor());
             if (!p.trigger) {
                 b2WorldManifold wm;
                 c->GetWorldManifold(&wm);
@@ -250,8 +253,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 // Seen from a, the other side is b and the normal points from b to a.
                 p.info = Info(a, b, point, -normal, -rel);
             }
-            same = same && now.size() < listed.size() && listed[now.size()] == p.key();
-            now.push_back(p);
+            same = same && now.size() <= listed.size() && listed[now.size() - 1] == p.key();
         }
         begun.clear();
         same = same && now.size() == listed.size();
