@@ -442,7 +442,9 @@ void PlayerController::FaceDirection(bool isBeet, float distance) {
         if (move > 0) wantRight = true;
         if (move < 0) wantRight = false;
     } else if (GameObject* ball = Match().CurrentBall()) {
-        auto* body = ball->GetComponent<Rigidbody2D>();
+        // Looked up once a ball, as the feet zone's poll does.
+        Rigidbody2D* body = ballBody_.Get();
+        if (!body || &body->gameObject() != ball) ballBody_ = body = ball->GetComponent<Rigidbody2D>();
         float bx = body ? body->position().x : ball->transform().position().x;
         float x = transform().position().x;
         if (bx + 2 < x) wantRight = false;

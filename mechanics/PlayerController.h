@@ -207,6 +207,8 @@ private:
                      kStepParams };
     const size_t* StepSlots();
     uint64_t stepSlotsOf_ = 0;
+    /// The body of the ball last faced.
+    Ref<Rigidbody2D> ballBody_;
     size_t stepSlots_[kStepParams] = {};
 };
 
