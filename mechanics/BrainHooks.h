@@ -60,6 +60,32 @@ struct BrainCharacterMeasures {
 /// every read, so a fake in a test is just a struct to set.
 struct BrainCharacterState : BrainCharacterBasics, BrainCharacterMeasures {};
 
+/// What the brain reads of the character it plays against: where it is,
+/// whether it holds the ball and how its shot and energy stand.
+struct BrainOpponentView {
+    Vec2 position;
+    bool hasBall = false;
+    bool hasTripleThreat = false;
+    bool isUnderHoop = false;
+    bool jumpShotWindingup = false;
+    float jumpShotWindupTimer = 0;
+    float timeWithBall = 0;
+    bool barTired = false;
+    int numPumpFakes = 0;
+
+    static BrainOpponentView Of(const BrainCharacterBasics& s) {
+        return {.position = s.position,
+                .hasBall = s.hasBall,
+                .hasTripleThreat = s.hasTripleThreat,
+                .isUnderHoop = s.isUnderHoop,
+                .jumpShotWindingup = s.jumpShotWindingup,
+                .jumpShotWindupTimer = s.jumpShotWindupTimer,
+                .timeWithBall = s.timeWithBall,
+                .barTired = s.barTired,
+                .numPumpFakes = s.numPumpFakes};
+    }
+};
+
 /// Where a character is and how it moves: the part of BrainCharacterState
 /// that the brain's watch on the other side reads every step.
 struct BrainMotion {
@@ -100,9 +126,10 @@ public:
     virtual bool SelfIsPlayer2() const { return Self().isPlayer2; }
     /// The character the brain plays against.
     virtual BrainCharacterState Opponent() const = 0;
-    /// Self() and Opponent() without their measures, for readers that use none.
+    /// Self() without its measures, for readers that use none.
     virtual BrainCharacterBasics SelfBasics() const { return Self(); }
-    virtual BrainCharacterBasics OpponentBasics() const { return Opponent(); }
+    /// The part of Opponent() the brain reads.
+    virtual BrainOpponentView OpponentView() const { return BrainOpponentView::Of(Opponent()); }
     /// The measures of Self(), on their own.
     virtual BrainCharacterMeasures SelfMeasures() const { return Self(); }
     /// The motion parts of Self() and Opponent(), for readers that need no more.

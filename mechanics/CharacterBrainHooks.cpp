@@ -72,6 +72,21 @@ BrainCharacterMeasures CharacterBrainHooks::ReadMeasures(const PlayerController&
     return m;
 }
 
+// The fields of ReadBasics that the brain reads of its opponent, without the rest.
+BrainOpponentView CharacterBrainHooks::ReadView(const PlayerController& pc) {
+    BrainOpponentView v;
+    v.position = pc.transform().position();
+    v.hasBall = pc.hasBall;
+    v.hasTripleThreat = pc.hasTripleThreat;
+    v.isUnderHoop = pc.isUnderHoop;
+    v.jumpShotWindingup = pc.jumpShotWindingup;
+    v.jumpShotWindupTimer = pc.jumpShotWindupTimer;
+    v.timeWithBall = pc.timeWithBall;
+    if (pc.sprintBar) v.barTired = pc.sprintBar->isTired;
+    if (const Shooter* sh = pc.shooter) v.numPumpFakes = sh->GetNumPumpFakes();
+    return v;
+}
+
 // The fields of Read that the brain watches every step, without the rest.
 BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
     BrainMotion m;
@@ -86,8 +101,8 @@ BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
 BrainCharacterState CharacterBrainHooks::Self() const { return Read(self_); }
 BrainCharacterBasics CharacterBrainHooks::SelfBasics() const { return ReadBasics(self_); }
 BrainCharacterMeasures CharacterBrainHooks::SelfMeasures() const { return ReadMeasures(self_); }
-BrainCharacterBasics CharacterBrainHooks::OpponentBasics() const {
-    return self_.opponent ? ReadBasics(*self_.opponent) : BrainCharacterBasics{};
+BrainOpponentView CharacterBrainHooks::OpponentView() const {
+    return self_.opponent ? ReadView(*self_.opponent) : BrainOpponentView{};
 }
 BrainMotion CharacterBrainHooks::SelfMotion() const { return ReadMotion(self_); }
 BrainMotion CharacterBrainHooks::OpponentMotion() const {

@@ -27,7 +27,7 @@ public:
     bool SelfIsPlayer2() const override;
     BrainCharacterState Opponent() const override;
     BrainCharacterBasics SelfBasics() const override;
-    BrainCharacterBasics OpponentBasics() const override;
+    BrainOpponentView OpponentView() const override;
     BrainCharacterMeasures SelfMeasures() const override;
     BrainMotion SelfMotion() const override;
     BrainMotion OpponentMotion() const override;
@@ -45,6 +45,7 @@ public:
     static BrainCharacterState Read(const PlayerController& pc);
     static BrainCharacterBasics ReadBasics(const PlayerController& pc);
     static BrainCharacterMeasures ReadMeasures(const PlayerController& pc);
+    static BrainOpponentView ReadView(const PlayerController& pc);
     static BrainMotion ReadMotion(const PlayerController& pc);
 
 private:

@@ -42,9 +42,9 @@ const BrainCharacterBasics& ComputerAI::ReadSelf() const {
     if (readingOnce_) kept_ |= kKeptSelf;
     return selfRead_;
 }
-const BrainCharacterBasics& ComputerAI::ReadOpp() const {
+const BrainOpponentView& ComputerAI::ReadOpp() const {
     if (hooks_)
-        oppRead_ = hooks_->OpponentBasics();
+        oppRead_ = hooks_->OpponentView();
     else
         oppRead_ = {};
     if (readingOnce_) kept_ |= kKeptOpp;
@@ -301,7 +301,7 @@ void ComputerAI::SetDefense() {
     if (defenseTimer <= defenseLength) return;
     defenseTimer = 0;
     const BrainCharacterBasics& self = Self();
-    const BrainCharacterBasics& opp = Opp();
+    const BrainOpponentView& opp = Opp();
     if (xMovement != 0) {
         SetNewDefenseLocation();
         SetAnticipateShotTime();
@@ -331,7 +331,7 @@ void ComputerAI::SetAnticipateShotTime() {
 
 int ComputerAI::MoveWithoutBall(int m, float x) {
     const BrainCharacterBasics& self = Self();
-    const BrainCharacterBasics& opp = Opp();
+    const BrainOpponentView& opp = Opp();
 
     if (opp.hasBall) {
         float offset = 1.1f;
@@ -410,7 +410,7 @@ void ComputerAI::OpponentPumpFaked(int n) {
 
 void ComputerAI::OpponentStartedFirstDribbleWindup(int numWindups) {
     const BrainCharacterBasics& self = Self();
-    const BrainCharacterBasics& opp = Opp();
+    const BrainOpponentView& opp = Opp();
     if (!self.grounded || self.springing || opp.barTired || !opp.hasTripleThreat) return;
     defense = DEFENSE_NO_DRIVE;
     defenseTimer = Roll() < 50 ? 1.5f : 2.5f;

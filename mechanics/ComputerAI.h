@@ -146,13 +146,13 @@ private:
     // into the same slot, which is no change for a reference taken earlier
     // in the same entry: nothing the brain does moves a character.
     const BrainCharacterBasics& Self() const { return (kept_ & kKeptSelf) ? selfRead_ : ReadSelf(); }
-    const BrainCharacterBasics& Opp() const { return (kept_ & kKeptOpp) ? oppRead_ : ReadOpp(); }
+    const BrainOpponentView& Opp() const { return (kept_ & kKeptOpp) ? oppRead_ : ReadOpp(); }
     /// The measures of the brain's own character, read apart from Self().
     const BrainCharacterMeasures& Measures() const {
         return (kept_ & kKeptMeasures) ? measuresRead_ : ReadMeasures();
     }
     const BrainCharacterBasics& ReadSelf() const;
-    const BrainCharacterBasics& ReadOpp() const;
+    const BrainOpponentView& ReadOpp() const;
     const BrainCharacterMeasures& ReadMeasures() const;
     void WriteInputDebug();
     BrainDirectorValues DirectorNow() const;
@@ -171,7 +171,8 @@ private:
     /// Which slots hold this step's read (kKept* bits); always 0 outside the step.
     static constexpr unsigned kKeptSelf = 1, kKeptOpp = 2, kKeptMeasures = 4;
     mutable unsigned kept_ = 0;
-    mutable BrainCharacterBasics selfRead_, oppRead_;
+    mutable BrainCharacterBasics selfRead_;
+    mutable BrainOpponentView oppRead_;
     mutable BrainCharacterMeasures measuresRead_;
 };
 

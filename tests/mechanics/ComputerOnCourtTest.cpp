@@ -34,29 +34,47 @@ struct ComputerOnCourt : CharacterFixture {
     }
 };
 
-// The watch on the other side reads only the motion; it must be the very
-// motion the full reads give, through running, jumping and shooting.
-TEST_F(ComputerOnCourt, MotionReadsAgreeWithTheFullReads) {
+// The watch on the other side reads only the motion and the brain only its
+// view of the opponent; each must be the very part the full reads give,
+// through running, jumping and shooting, seen from either side.
+TEST_F(ComputerOnCourt, PartialReadsAgreeWithTheFullReads) {
     Brain(p2, p1, 100, 50);
     Brain(p1, p2, 100, 50);
     GiveBall(p2, 0.05f);
-    CharacterBrainHooks hooks(pc2());
+    CharacterBrainHooks hooks(pc2()), other(pc1());
     auto expectSame = [](const BrainMotion& m, const BrainCharacterState& s) {
         EXPECT_EQ(m.position, s.position);
         EXPECT_EQ(m.velocity, s.velocity);
         EXPECT_EQ(m.springing, s.springing);
         EXPECT_EQ(m.timeOnGround, s.timeOnGround);
     };
-    bool sawAir = false;
+    auto expectSameView = [](const BrainOpponentView& v, const BrainCharacterState& s) {
+        EXPECT_EQ(v.position, s.position);
+        EXPECT_EQ(v.hasBall, s.hasBall);
+        EXPECT_EQ(v.hasTripleThreat, s.hasTripleThreat);
+        EXPECT_EQ(v.isUnderHoop, s.isUnderHoop);
+        EXPECT_EQ(v.jumpShotWindingup, s.jumpShotWindingup);
+        EXPECT_EQ(v.jumpShotWindupTimer, s.jumpShotWindupTimer);
+        EXPECT_EQ(v.timeWithBall, s.timeWithBall);
+        EXPECT_EQ(v.barTired, s.barTired);
+        EXPECT_EQ(v.numPumpFakes, s.numPumpFakes);
+    };
+    bool sawAir = false, sawWindup = false;
     for (int i = 0; i < 400; ++i) {
         Steps(1);
         sawAir = sawAir || !hooks.Self().grounded || !hooks.Opponent().grounded;
-        expectSame(hooks.SelfMotion(), hooks.Self());
-        expectSame(hooks.OpponentMotion(), hooks.Opponent());
+        sawWindup = sawWindup || other.Opponent().jumpShotWindingup;
+        for (const CharacterBrainHooks* h : {&hooks, &other}) {
+            expectSame(h->SelfMotion(), h->Self());
+            expectSame(h->OpponentMotion(), h->Opponent());
+            expectSameView(h->OpponentView(), h->Opponent());
+        }
     }
     EXPECT_TRUE(sawAir);
+    EXPECT_TRUE(sawWindup);
     pc2().opponent = nullptr;
     expectSame(hooks.OpponentMotion(), hooks.Opponent());
+    expectSameView(hooks.OpponentView(), hooks.Opponent());
 }
 
 TEST_F(ComputerOnCourt, ComputerWithTheBallWalksToItsSpotAndShootsAtItsBasket) {
