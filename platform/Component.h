@@ -137,16 +137,16 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() { lacks_ |= kUpdate; }
-    virtual void FixedUpdate() { lacks_ |= kFixedUpdate; }
-    virtual void LateUpdate() { lacks_ |= kLateUpdate; }
+    virtual void Update() { Lacks(kUpdate); }
+    virtual void FixedUpdate() { Lacks(kFixedUpdate); }
+    virtual void LateUpdate() { Lacks(kLateUpdate); }
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D& other) { lacks_ |= kTriggerEnter; }
-    virtual void OnTriggerStay2D(Collider2D& other) { lacks_ |= kTriggerStay; }
-    virtual void OnTriggerExit2D(Collider2D& other) { lacks_ |= kTriggerExit; }
-    virtual void OnCollisionEnter2D(const Collision2D& collision) { lacks_ |= kCollisionEnter; }
-    virtual void OnCollisionStay2D(const Collision2D& collision) { lacks_ |= kCollisionStay; }
-    virtual void OnCollisionExit2D(const Collision2D& collision) { lacks_ |= kCollisionExit; }
+    virtual void OnTriggerEnter2D(Collider2D& other) { Lacks(kTriggerEnter); }
+    virtual void OnTriggerStay2D(Collider2D& other) { Lacks(kTriggerStay); }
+    virtual void OnTriggerExit2D(Collider2D& other) { Lacks(kTriggerExit); }
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { Lacks(kCollisionEnter); }
+    virtual void OnCollisionStay2D(const Collision2D& collision) { Lacks(kCollisionStay); }
+    virtual void OnCollisionExit2D(const Collision2D& collision) { Lacks(kCollisionExit); }
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
@@ -156,9 +156,14 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    // runnable_ worked out afresh, and stored; defined in GameObject.h.
+    // Whether it is runnable, worked out afresh; and callable_ set from it.
+    // Defined in GameObject.h.
     inline bool Runnable() const;
     inline void RefreshRunnable();
+    void Lacks(HandlerBit h) {
+        lacks_ |= h;
+        callable_ &= static_cast<uint16_t>(~h);
+    }
     struct MessageHandler {
         std::string method;
         std::function<void(const Value&)> fn;
@@ -170,12 +175,13 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
-    // Awoken, started, enabled, not destroyed, on an object active in the
-    // hierarchy and not marked for destruction: what the handler passes ask
-    // of every component, kept up to date at each change so a pass reads one
-    // flag instead of the component's and its owner's state.
-    bool runnable_ = false;
     uint16_t lacks_ = 0;  // the HandlerBits whose base version ran
+    // The HandlerBits the passes may call now: those not in lacks_ while the
+    // component is runnable (awoken, started, enabled, not destroyed, on an
+    // object active in the hierarchy and not marked for destruction), else
+    // none. Kept up to date at each change of those, so a pass tests one
+    // field instead of the component's and its owner's state.
+    uint16_t callable_ = 0;
     uint32_t routineCount_ = 0;  // routines of this component the engine holds
     std::vector<MessageHandler> handlers_;
 };

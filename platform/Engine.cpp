@@ -84,18 +84,18 @@ template <class F>
 void Engine::RunHandlers(std::vector<Component*>& list, Component::HandlerBit handler, F&& call) {
     // Components added during the pass are appended and wait for the next one.
     const size_t n = list.size();
-    size_t kept = 0;
+    bool shed = false;
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->MayHandle(handler)) continue;
-        assert(c->runnable_ == c->Runnable());
-        if (c->runnable_) {
-            call(*c);
-            if (!c->MayHandle(handler)) continue;  // it had none after all
-        }
-        list[kept++] = c;
+        assert(((c->callable_ & handler) != 0) == (c->MayHandle(handler) && c->Runnable()));
+        if (c->callable_ & handler) call(*c);
+        shed |= !c->MayHandle(handler);
     }
-    list.erase(list.begin() + static_cast<long>(kept), list.begin() + static_cast<long>(n));
+    if (shed) {
+        const auto end = list.begin() + static_cast<long>(n);
+        list.erase(std::remove_if(list.begin(), end, [handler](Component* c) { return !c->MayHandle(handler); }),
+                   end);
+    }
 }
 
 void Engine::SetAlive(uint64_t id, bool alive) {
