@@ -297,8 +297,13 @@ ComputerAI& AddBrain(CharacterParts& self, CharacterParts& other, GameController
                  : std::make_unique<CharacterBrainHooks>(*self.controller, director);
     Ref<GameController> match(gc);
     hooks->currentHalf = [match] { return match ? match->GetCurrentHalf() : 1; };
-    hooks->ballSecondsAlive = [](const GameObject& b) {
-        const Ball* ball = b.GetComponent<Ball>();
+    // Asked every step about the same ball: keep the one found, not a search of its components.
+    hooks->ballSecondsAlive = [last = Ref<Ball>()](const GameObject& b) mutable {
+        Ball* ball = last.Get();
+        if (!ball || &ball->gameObject() != &b) {
+            ball = b.GetComponent<Ball>();
+            last = ball;
+        }
         return ball ? ball->secondsAlive : 0.f;
     };
     ai.SetHooks(std::move(hooks));
