@@ -87,7 +87,6 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {w.scale.x != 0 ? v.x / w.scale.x : 0.f, w.scale.y != 0 ? v.y / w.scale.y : 0.f};
 }
 
-Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPosition) {
     GameObject* np = newParent ? &newParent->owner_ : nullptr;

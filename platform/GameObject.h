@@ -37,7 +37,7 @@ public:
     Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
 
-    Transform* parent() const;
+    inline Transform* parent() const;  // defined below GameObject
     /// Re-parents, keeping the world position when asked.
     void SetParent(Transform* parent, bool keepWorldPosition = true);
     const std::vector<GameObject*>& children() const;
@@ -196,6 +196,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
 inline Transform& Component::transform() const { return owner_->transform(); }
 inline const std::string& Component::name() const { return owner_->name(); }
 inline const std::string& Component::tag() const { return owner_->tag(); }
