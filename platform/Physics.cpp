@@ -24,18 +24,6 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
-struct Rigidbody2D::BodyData {
-    b2Body* body = nullptr;
-};
-
-struct Collider2D::FixtureData {
-    b2Fixture* fixture = nullptr;
-    b2Body* ownBody = nullptr;      // an implicit static body when no rigid body holds the collider
-    Rigidbody2D* holder = nullptr;  // the rigid body the fixture hangs on, if any
-    bool shapeDirty = false;
-    Vec2 builtScale{1, 1};  // the object's scale when the shape was made
-};
-
 using PairKey = std::pair<uint64_t, uint64_t>;
 
 struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
@@ -110,11 +98,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     static Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-        Collider2D* a = ColliderOf(fa);
-        Collider2D* b = ColliderOf(fb);
-        if (!a || !b) return false;
-        int la = a->gameObject().layer(), lb = b->gameObject().layer();
-        return (matrix[la] >> lb) & 1u;
+        if (!ColliderOf(fa) || !ColliderOf(fb)) return false;
+        // Each fixture carries its object's layer (see Rebuild and Refilter),
+        // so the check stays inside the two fixtures Box2D is looking at.
+        const int la = fa->GetFilterData().groupIndex, lb = fb->GetFilterData().groupIndex;
+        return (matrix[static_cast<size_t>(la)] >> lb) & 1u;
     }
     void BeginContact(b2Contact* c) override {
         Collider2D* a = ColliderOf(c->GetFixtureA());
@@ -530,7 +518,11 @@ b2World* PhysicsWorld::native() { return &impl_->world; }
 void PhysicsWorld::Refilter(GameObject& obj) {
     impl_->scanStale = true;
     for (auto* c : obj.GetComponents<Collider2D>())
-        if (c->data() && c->data()->fixture) c->data()->fixture->Refilter();
+        if (b2Fixture* f = c->data()->fixture) {
+            b2Filter filter = f->GetFilterData();
+            filter.groupIndex = static_cast<int16>(obj.layer());
+            f->SetFilterData(filter);  // re-filters its contacts, as Refilter does
+        }
 }
 
 void PhysicsWorld::MarkMoved(GameObject& obj) {
@@ -611,7 +603,7 @@ void PhysicsWorld::Step(float dt) {
 
 // ---------------------------------------------------------------- Rigidbody2D
 
-Rigidbody2D::Rigidbody2D() : data_(std::make_unique<BodyData>()) {}
+Rigidbody2D::Rigidbody2D() = default;
 Rigidbody2D::~Rigidbody2D() = default;
 
 namespace {
@@ -658,7 +650,7 @@ void Rigidbody2D::OnEnable() {
     def.angularDamping = angularDrag_;
     def.fixedRotation = freezeRotation_;
     def.bullet = bullet_;
-    data_->body = w.world.CreateBody(&def);
+    data_.body = w.world.CreateBody(&def);
     Engine::Current().physics().HoldsPhysics(gameObject());
     simulated_ = true;
     w.bodies.push_back(this);
@@ -683,8 +675,8 @@ void Rigidbody2D::OnDisable() {
             d->holder = nullptr;
         }
     }
-    if (data_->body) w.world.DestroyBody(data_->body);
-    data_->body = nullptr;
+    if (data_.body) w.world.DestroyBody(data_.body);
+    data_.body = nullptr;
     simulated_ = false;
     w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), this), w.bodies.end());
     for (auto* c : held)
@@ -695,43 +687,43 @@ void Rigidbody2D::OnDestroy() {}
 
 void Rigidbody2D::SetBodyType(BodyType t) {
     type_ = t;
-    if (data_->body) {
-        data_->body->SetType(ToB2(t));
+    if (data_.body) {
+        data_.body->SetType(ToB2(t));
         ApplyMass(*this);
     }
 }
-Vec2 Rigidbody2D::velocity() const { return data_->body ? V2(data_->body->GetLinearVelocity()) : Vec2{}; }
+Vec2 Rigidbody2D::velocity() const { return data_.body ? V2(data_.body->GetLinearVelocity()) : Vec2{}; }
 void Rigidbody2D::SetVelocity(Vec2 v) {
-    if (data_->body) data_->body->SetLinearVelocity(B2(v));
+    if (data_.body) data_.body->SetLinearVelocity(B2(v));
 }
-float Rigidbody2D::angularVelocity() const { return data_->body ? data_->body->GetAngularVelocity() * kRadToDeg : 0.f; }
+float Rigidbody2D::angularVelocity() const { return data_.body ? data_.body->GetAngularVelocity() * kRadToDeg : 0.f; }
 void Rigidbody2D::SetAngularVelocity(float dps) {
-    if (data_->body) data_->body->SetAngularVelocity(dps * kDegToRad);
+    if (data_.body) data_.body->SetAngularVelocity(dps * kDegToRad);
 }
 void Rigidbody2D::AddForce(Vec2 f, ForceMode mode) {
-    if (!data_->body) return;
+    if (!data_.body) return;
     if (mode == ForceMode::Force)
-        data_->body->ApplyForceToCenter(B2(f), true);
+        data_.body->ApplyForceToCenter(B2(f), true);
     else
-        data_->body->ApplyLinearImpulseToCenter(B2(f), true);
+        data_.body->ApplyLinearImpulseToCenter(B2(f), true);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode mode) {
-    if (!data_->body) return;
+    if (!data_.body) return;
     if (mode == ForceMode::Force)
-        data_->body->ApplyTorque(torque, true);
+        data_.body->ApplyTorque(torque, true);
     else
-        data_->body->ApplyAngularImpulse(torque, true);
+        data_.body->ApplyAngularImpulse(torque, true);
 }
 Vec2 Rigidbody2D::position() const {
-    if (!data_->body) return transform().position();
+    if (!data_.body) return transform().position();
     Engine::Current().physics().SyncTransforms();  // a teleport by code shows at once
-    return V2(data_->body->GetPosition());
+    return V2(data_.body->GetPosition());
 }
 void Rigidbody2D::MovePosition(Vec2 p) {
     transform().SetPosition(p);  // the body follows before the next step or query
 }
 float Rigidbody2D::rotation() const {
-    return data_->body ? data_->body->GetAngle() * kRadToDeg : transform().rotation();
+    return data_.body ? data_.body->GetAngle() * kRadToDeg : transform().rotation();
 }
 void Rigidbody2D::SetRotation(float degrees) { transform().SetRotation(degrees); }
 void Rigidbody2D::SetMass(float m) {
@@ -740,28 +732,28 @@ void Rigidbody2D::SetMass(float m) {
 }
 void Rigidbody2D::SetGravityScale(float s) {
     gravityScale_ = s;
-    if (data_->body) data_->body->SetGravityScale(s);
+    if (data_.body) data_.body->SetGravityScale(s);
 }
 void Rigidbody2D::SetDrag(float d) {
     drag_ = d;
-    if (data_->body) data_->body->SetLinearDamping(d);
+    if (data_.body) data_.body->SetLinearDamping(d);
 }
 void Rigidbody2D::SetAngularDrag(float d) {
     angularDrag_ = d;
-    if (data_->body) data_->body->SetAngularDamping(d);
+    if (data_.body) data_.body->SetAngularDamping(d);
 }
 void Rigidbody2D::SetFreezeRotation(bool f) {
     freezeRotation_ = f;
-    if (data_->body) data_->body->SetFixedRotation(f);
+    if (data_.body) data_.body->SetFixedRotation(f);
 }
 void Rigidbody2D::SetBullet(bool b) {
     bullet_ = b;
-    if (data_->body) data_->body->SetBullet(b);
+    if (data_.body) data_.body->SetBullet(b);
 }
 
 // ---------------------------------------------------------------- Collider2D
 
-Collider2D::Collider2D() : data_(std::make_unique<FixtureData>()) {}
+Collider2D::Collider2D() = default;
 Collider2D::~Collider2D() = default;
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
@@ -778,13 +770,13 @@ void Collider2D::OnDisable() {
     auto& w = World();
     w.scanStale = true;
     w.EndPairsOf(this);
-    if (data_->fixture && data_->holder && data_->holder->data()->body)
-        data_->holder->data()->body->DestroyFixture(data_->fixture);
-    if (data_->ownBody) w.world.DestroyBody(data_->ownBody);
-    Rigidbody2D* holder = data_->holder;
-    data_->fixture = nullptr;
-    data_->ownBody = nullptr;
-    data_->holder = nullptr;
+    if (data_.fixture && data_.holder && data_.holder->data()->body)
+        data_.holder->data()->body->DestroyFixture(data_.fixture);
+    if (data_.ownBody) w.world.DestroyBody(data_.ownBody);
+    Rigidbody2D* holder = data_.holder;
+    data_.fixture = nullptr;
+    data_.ownBody = nullptr;
+    data_.holder = nullptr;
     w.colliders.erase(std::remove(w.colliders.begin(), w.colliders.end(), this), w.colliders.end());
     if (holder) ApplyMass(*holder);
 }
@@ -793,16 +785,16 @@ void Collider2D::OnDestroy() {}
 void Collider2D::Rebuild() {
     auto& w = World();
     w.scanStale = true;
-    data_->shapeDirty = false;
+    data_.shapeDirty = false;
     // Drop the old fixture without ending its pairs: contacts that still
     // touch are found again by the next step.
-    if (data_->fixture && data_->holder && data_->holder->data()->body)
-        data_->holder->data()->body->DestroyFixture(data_->fixture);
-    if (data_->ownBody) w.world.DestroyBody(data_->ownBody);
-    data_->fixture = nullptr;
-    data_->ownBody = nullptr;
-    Rigidbody2D* oldHolder = data_->holder;
-    data_->holder = nullptr;
+    if (data_.fixture && data_.holder && data_.holder->data()->body)
+        data_.holder->data()->body->DestroyFixture(data_.fixture);
+    if (data_.ownBody) w.world.DestroyBody(data_.ownBody);
+    data_.fixture = nullptr;
+    data_.ownBody = nullptr;
+    Rigidbody2D* oldHolder = data_.holder;
+    data_.holder = nullptr;
     if (!isActiveAndEnabled()) return;
 
     Rigidbody2D* rb = attachedRigidbody();
@@ -827,13 +819,13 @@ void Collider2D::Rebuild() {
         def.position = B2(transform().position());
         def.angle = transform().rotation() * kDegToRad;
         body = w.world.CreateBody(&def);
-        data_->ownBody = body;
+        data_.ownBody = body;
         bodyPos = transform().position();
         bodyRot = transform().rotation();
     }
 
     Vec2 scale = transform().lossyScale();
-    data_->builtScale = scale;
+    data_.builtScale = scale;
     Vec2 absScale{std::fabs(scale.x), std::fabs(scale.y)};
     Vec2 worldCentre = transform().TransformPoint(offset_);
     Vec2 local = Rotate(worldCentre - bodyPos, -bodyRot);
@@ -846,6 +838,7 @@ void Collider2D::Rebuild() {
     fd.restitution = bounciness_;
     fd.density = density;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fd.filter.groupIndex = static_cast<int16>(gameObject().layer());  // the contact filter's layer
     b2PolygonShape box;
     b2CircleShape circle;
     if (desc.circle) {
@@ -857,9 +850,9 @@ void Collider2D::Rebuild() {
                      B2(local), localRot);
         fd.shape = &box;
     }
-    data_->fixture = body->CreateFixture(&fd);
+    data_.fixture = body->CreateFixture(&fd);
     Engine::Current().physics().HoldsPhysics(gameObject());
-    data_->holder = rb;
+    data_.holder = rb;
     if (std::find(w.colliders.begin(), w.colliders.end(), this) == w.colliders.end()) w.colliders.push_back(this);
     if (rb) ApplyMass(*rb);
     if (oldHolder && oldHolder != rb) ApplyMass(*oldHolder);
@@ -868,24 +861,24 @@ void Collider2D::Rebuild() {
 void Collider2D::SetTrigger(bool t) {
     if (t == isTrigger_) return;
     isTrigger_ = t;
-    if (data_->fixture) data_->fixture->SetSensor(t);
+    if (data_.fixture) data_.fixture->SetSensor(t);
 }
 void Collider2D::SetOffset(Vec2 o) {
     offset_ = o;
-    if (data_->fixture) Rebuild();
+    if (data_.fixture) Rebuild();
 }
 void Collider2D::SetFriction(float f) {
     friction_ = f;
-    if (data_->fixture) data_->fixture->SetFriction(f);
+    if (data_.fixture) data_.fixture->SetFriction(f);
 }
 void Collider2D::SetBounciness(float b) {
     bounciness_ = b;
-    if (data_->fixture) data_->fixture->SetRestitution(b);
+    if (data_.fixture) data_.fixture->SetRestitution(b);
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
     Engine::Current().physics().SyncTransforms();
-    return data_->fixture && data_->fixture->TestPoint(B2(p));
+    return data_.fixture && data_.fixture->TestPoint(B2(p));
 }
 Vec2 Collider2D::WorldCentre() const { return transform().TransformPoint(offset_); }
 

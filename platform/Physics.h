@@ -8,6 +8,8 @@
 #include "platform/Vec2.h"
 
 class b2World;
+class b2Body;
+class b2Fixture;
 
 namespace corvana {
 
@@ -142,15 +144,17 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    struct BodyData;
-    BodyData* data() { return data_.get(); }
+    struct BodyData {
+        b2Body* body = nullptr;
+    };
+    BodyData* data() { return &data_; }
 
 private:
     friend class PhysicsWorld;
     BodyType type_ = BodyType::Dynamic;
     float mass_ = 1, gravityScale_ = 1, drag_ = 0, angularDrag_ = 0.05f;
     bool freezeRotation_ = false, bullet_ = false, simulated_ = false;
-    std::unique_ptr<BodyData> data_;
+    BodyData data_;  // in place: the hot accessors read it
 };
 
 /// Base of the box and circle colliders.
@@ -181,8 +185,14 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    struct FixtureData;
-    FixtureData* data() { return data_.get(); }
+    struct FixtureData {
+        b2Fixture* fixture = nullptr;
+        b2Body* ownBody = nullptr;      // an implicit static body when no rigid body holds the collider
+        Rigidbody2D* holder = nullptr;  // the rigid body the fixture hangs on, if any
+        bool shapeDirty = false;
+        Vec2 builtScale{1, 1};  // the object's scale when the shape was made
+    };
+    FixtureData* data() { return &data_; }
 
     struct ShapeDesc {
         bool circle = false;
@@ -202,7 +212,7 @@ private:
     bool isTrigger_ = false;
     Vec2 offset_{};
     float friction_ = 0.4f, bounciness_ = 0;
-    std::unique_ptr<FixtureData> data_;
+    FixtureData data_;  // in place: contact bookkeeping reads it for every pair
 };
 
 class BoxCollider2D : public Collider2D {

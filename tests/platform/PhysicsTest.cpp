@@ -168,6 +168,24 @@ TEST_F(PhysicsFixture, LayerChangeRefiltersWithoutSpuriousExit) {
     EXPECT_EQ(LayerMask::GetMask({"Ball", "Zone"}), (1 << 8) | (1 << 11));
 }
 
+TEST_F(PhysicsFixture, CollidersMadeOnLayeredObjectsObeyTheMatrixFromTheFirstStep) {
+    engine.physics().SetLayersCollide(12, 13, false);
+    GameObject& zone = engine.CreateObject("Zone");
+    zone.SetLayer(12);
+    zone.AddComponent<BoxCollider2D>(Vec2{2, 2}, Vec2{}, true);
+    auto& probe = zone.AddComponent<Probe>();
+    GameObject& ball = engine.CreateObject("Ball");
+    ball.SetTag("Ball");
+    ball.SetLayer(13);
+    ball.AddComponent<Rigidbody2D>().SetGravityScale(0);
+    ball.AddComponent<CircleCollider2D>(0.25f);
+    Steps(2);
+    EXPECT_TRUE(probe.events.empty());
+    ball.SetLayer(0);  // a pair the matrix kept out is looked for again from the next step
+    Steps(3);
+    EXPECT_EQ(probe.Count("enter:Ball"), 1);
+}
+
 TEST_F(PhysicsFixture, OverlapCircleSeesTriggersAndHonoursTheMask) {
     engine.physics().SetLayerName(12, "Catch");
     GameObject& t = Zone("Catch", {1, 0}, {1, 1});
