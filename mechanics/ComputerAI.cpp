@@ -34,29 +34,27 @@ float ComputerAI::Side() const {
     return player2 ? 1.f : -1.f;
 }
 
+namespace {
+// A fresh read into its slot; inside the step the slot then stands for the step.
+template <class T, class Read>
+const T& ReadInto(T& slot, unsigned& kept, bool readingOnce, unsigned bit, Read read) {
+    slot = read();
+    if (readingOnce) kept |= bit;
+    return slot;
+}
+}  // namespace
+
 const BrainCharacterBasics& ComputerAI::ReadSelf() const {
-    if (hooks_)
-        selfRead_ = hooks_->SelfBasics();
-    else
-        selfRead_ = {};
-    if (readingOnce_) kept_ |= kKeptSelf;
-    return selfRead_;
+    return ReadInto(selfRead_, kept_, readingOnce_, kKeptSelf,
+                    [this] { return hooks_ ? hooks_->SelfBasics() : BrainCharacterBasics{}; });
 }
 const BrainOpponentView& ComputerAI::ReadOpp() const {
-    if (hooks_)
-        oppRead_ = hooks_->OpponentView();
-    else
-        oppRead_ = {};
-    if (readingOnce_) kept_ |= kKeptOpp;
-    return oppRead_;
+    return ReadInto(oppRead_, kept_, readingOnce_, kKeptOpp,
+                    [this] { return hooks_ ? hooks_->OpponentView() : BrainOpponentView{}; });
 }
 const BrainCharacterMeasures& ComputerAI::ReadMeasures() const {
-    if (hooks_)
-        measuresRead_ = hooks_->SelfMeasures();
-    else
-        measuresRead_ = {};
-    if (readingOnce_) kept_ |= kKeptMeasures;
-    return measuresRead_;
+    return ReadInto(measuresRead_, kept_, readingOnce_, kKeptMeasures,
+                    [this] { return hooks_ ? hooks_->SelfMeasures() : BrainCharacterMeasures{}; });
 }
 
 struct ComputerAI::StepReads {
