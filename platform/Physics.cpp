@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <unordered_map>
 
 #include "platform/Engine.h"
@@ -42,8 +43,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     bool anyDirty = false;  // some collider's shape waits to be rebuilt
 
     struct Pair {
-        Pair(Collider2D* first, Collider2D* second, bool sensor)
-            : a(first), b(second), idA(first->Id()), idB(second->Id()), trigger(sensor) {}
+        Pair(Collider2D* first, Collider2D* second, PairKey key, bool sensor)
+            : a(first), b(second), idA(key.first), idB(key.second), trigger(sensor) {}
         Collider2D* a;
         Collider2D* b;
         uint64_t idA, idB;  // idA < idB: the pair's key
@@ -51,21 +52,29 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         Collision2D info;  // seen from a
         PairKey key() const { return {idA, idB}; }
     };
-    // The pairs that touched after the last step, in contact-list order, and
-    // those of the step before. Box2D keeps the list's order from step to
-    // step, so while the same pairs touch, the last sort by key still holds.
+    // The pairs that touched after the last step, by key, and those of the
+    // step before.
     std::vector<Pair> now, before;
-    std::vector<PairKey> listed;   // the keys of now, as last sorted
-    std::vector<uint32_t> order;   // now[order[k]] is the k-th by key
     std::vector<uint32_t> touching;  // into now, by key; ended pairs leave at once
-    bool touchingAsSorted = true;    // touching is order: no pair has left it since
+    bool touchingIsNow = true;       // touching is every pair of now: none has left it since
     std::vector<uint32_t> entered, stayed, exited;  // into now, now and before
-    // All kept between steps, so a step allocates nothing in the usual case.
-    struct Begun {
+
+    // The touching contacts as Box2D reports them beginning and ending, by
+    // key: a step reads only these, not every contact nor the colliders.
+    // Kept between steps, so a step allocates nothing in the usual case.
+    struct Touch {
         PairKey key;
-        Vec2 velocity;  // relative velocity (a - b) when the contact began in this step
+        Collider2D* a;       // the lower id
+        Collider2D* b;
+        b2Contact* contact;  // null once it ended; such entries go at the next step's end
+        Vec2 velocity;       // relative velocity (a - b) when it began in this step
+        bool began;          // in this step
+        bool flipped;        // fixture A is b's
+        bool trigger;        // either fixture is a sensor
     };
-    std::vector<Begun> begun;  // in the order they began
+    std::vector<Touch> touches;
+    bool touchesChanged = true;   // a pair came or went since the last step's end
+    bool sensorsChanged = false;  // a collider became or stopped being a trigger
 
     // The colliders that have a fixture, grouped by layer, for overlap
     // queries; made again after a fixture comes or goes or a layer changes.
@@ -114,24 +123,30 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         c->GetWorldManifold(&wm);
         b2Vec2 p = c->GetManifold()->pointCount > 0 ? wm.points[0] : ba->GetPosition();
         Vec2 rel = V2(ba->GetLinearVelocityFromWorldPoint(p) - bb->GetLinearVelocityFromWorldPoint(p));
-        begun.push_back({Key(a, b), a->Id() < b->Id() ? rel : -rel});
-    }
-    // The velocity a pair began with in this step (the latest, if it began
-    // more than once), or zero.
-    Vec2 BeginVelocity(PairKey key) const {
-        if (begun.size() <= kBegunScanned) {
-            Vec2 rel{};
-            for (const Begun& e : begun)
-                if (e.key == key) rel = e.velocity;
-            return rel;
+        const bool flipped = b->Id() < a->Id();
+        const PairKey key = flipped ? PairKey{b->Id(), a->Id()} : PairKey{a->Id(), b->Id()};
+        auto it = std::lower_bound(touches.begin(), touches.end(), key,
+                                   [](const Touch& t, const PairKey& k) { return t.key < k; });
+        if (it == touches.end() || it->key != key) {
+            it = touches.insert(it, Touch{key, nullptr, nullptr, nullptr, {}, false, false, false});
+            touchesChanged = true;
         }
-        auto it = std::upper_bound(begun.begin(), begun.end(), key,
-                                   [](const PairKey& k, const Begun& e) { return k < e.key; });
-        return it != begun.begin() && (it - 1)->key == key ? (it - 1)->velocity : Vec2{};
+        // Again after it ended in this step or since the last: the latest counts.
+        it->a = flipped ? b : a;
+        it->b = flipped ? a : b;
+        it->contact = c;
+        it->velocity = flipped ? -rel : rel;
+        it->began = true;
+        it->flipped = flipped;
+        it->trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
     }
-    static constexpr size_t kBegunScanned = 16;  // more are sorted once instead
-    static PairKey Key(Collider2D* a, Collider2D* b) {
-        return a->Id() < b->Id() ? PairKey{a->Id(), b->Id()} : PairKey{b->Id(), a->Id()};
+    void EndContact(b2Contact* c) override {
+        for (Touch& t : touches)
+            if (t.contact == c) {
+                t.contact = nullptr;
+                touchesChanged = true;
+                return;
+            }
     }
 
     void DispatchTrigger(Collider2D* self, Collider2D* other, int phase) {
@@ -213,70 +228,59 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
             if (mine(k)) ended.push_back(k);
         if (ended.empty()) return;
         touching.erase(std::remove_if(touching.begin(), touching.end(), mine), touching.end());
-        touchingAsSorted = false;
+        touchingIsNow = false;
         for (uint32_t k : ended) SendExit(now[k]);
     }
 
     void AfterStep() {
         std::swap(now, before);
         now.clear();
-        if (begun.size() > kBegunScanned)
-            std::stable_sort(begun.begin(), begun.end(), [](const Begun& x, const Begun& y) { return x.key < y.key; });
-        bool same = true;  // the same pairs touch, in the same list order
-        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-            if (!c->IsTouching()) continue;
-            Collider2D* a = ColliderOf(c->GetFixtureA());
-            Collider2D* b = ColliderOf(c->GetFixtureB());
-            if (!a || !b) continue;
-            if (a->Id() > b->Id()) std::swap(a, b);
-            // Made in place: a pair is some hundred bytes.
-            Pair& p = now.emplace_back(a, b, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor());
+        if (touchesChanged)
+            touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return !t.contact; }),
+                          touches.end());
+        for (Touch& t : touches) {
+            b2Contact* c = t.contact;
+            if (sensorsChanged) t.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+            Pair& p = now.emplace_back(t.a, t.b, t.key, t.trigger);
             if (!p.trigger) {
                 b2WorldManifold wm;
                 c->GetWorldManifold(&wm);
                 Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
-                if (ColliderOf(c->GetFixtureA()) != a) normal = -normal;
-                Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : a->WorldCentre();
-                const Vec2 rel = BeginVelocity(p.key());
+                if (t.flipped) normal = -normal;
+                Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : t.a->WorldCentre();
+                const Vec2 rel = t.began ? t.velocity : Vec2{};
                 // Seen from a, the other side is b and the normal points from b to a.
-                p.info = Info(a, b, point, -normal, -rel);
+                p.info = Info(t.a, t.b, point, -normal, -rel);
             }
-            same = same && now.size() <= listed.size() && listed[now.size() - 1] == p.key();
+            t.began = false;
         }
-        begun.clear();
-        same = same && now.size() == listed.size();
-        if (!same) {
-            listed.resize(now.size());
-            order.resize(now.size());
-            for (uint32_t k = 0; k < now.size(); ++k) {
-                listed[k] = now[k].key();
-                order[k] = k;
-            }
-            std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) { return listed[x] < listed[y]; });
-        }
+        sensorsChanged = false;
 
         // Both lists are sorted: one merge walk splits them into the three
         // kinds. When the same pairs touch as after the last step, all stay.
         entered.clear();
         stayed.clear();
         exited.clear();
-        if (same && touchingAsSorted) {
-            stayed = order;
+        if (!touchesChanged && touchingIsNow) {
+            for (uint32_t k = 0; k < now.size(); ++k) stayed.push_back(k);
         } else {
-            size_t i = 0, j = 0;
-            while (i < order.size() || j < touching.size()) {
-                if (j == touching.size() || (i < order.size() && listed[order[i]] < before[touching[j]].key())) {
-                    entered.push_back(order[i++]);
-                } else if (i == order.size() || before[touching[j]].key() < listed[order[i]]) {
+            uint32_t i = 0;
+            size_t j = 0;
+            while (i < now.size() || j < touching.size()) {
+                if (j == touching.size() || (i < now.size() && now[i].key() < before[touching[j]].key())) {
+                    entered.push_back(i++);
+                } else if (i == now.size() || before[touching[j]].key() < now[i].key()) {
                     exited.push_back(touching[j++]);
                 } else {
-                    stayed.push_back(order[i++]);
+                    stayed.push_back(i++);
                     ++j;
                 }
             }
         }
-        touching = order;
-        touchingAsSorted = true;
+        touchesChanged = false;
+        touching.resize(now.size());
+        std::iota(touching.begin(), touching.end(), 0u);
+        touchingIsNow = true;
 
         static constexpr Component::HandlerBit kTriggerBits[] = {Component::kTriggerEnter, Component::kTriggerStay,
                                                                  Component::kTriggerExit};
@@ -861,7 +865,10 @@ void Collider2D::Rebuild() {
 void Collider2D::SetTrigger(bool t) {
     if (t == isTrigger_) return;
     isTrigger_ = t;
-    if (data_.fixture) data_.fixture->SetSensor(t);
+    if (data_.fixture) {
+        data_.fixture->SetSensor(t);
+        World().sensorsChanged = true;  // its touching pairs change kind
+    }
 }
 void Collider2D::SetOffset(Vec2 o) {
     offset_ = o;

@@ -22,9 +22,13 @@ struct Probe : Component {
     void OnTriggerEnter2D(Collider2D& o) override { events.push_back("enter:" + o.tag()); }
     void OnTriggerStay2D(Collider2D& o) override { events.push_back("stay:" + o.tag()); }
     void OnTriggerExit2D(Collider2D& o) override { events.push_back("exit:" + o.tag()); }
-    void OnCollisionEnter2D(const Collision2D& c) override { events.push_back("hit:" + c.gameObject->tag()); }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        events.push_back("hit:" + c.gameObject->tag());
+        hitVelocity = c.relativeVelocity;
+    }
     void OnCollisionExit2D(const Collision2D& c) override { events.push_back("part:" + c.gameObject->tag()); }
     int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    Vec2 hitVelocity;  // of the last enter, the other side's less this side's
 };
 
 struct PhysicsFixture : testing::Test {
@@ -416,6 +420,59 @@ TEST_F(PhysicsFixture, SolidContactsReportEnterAndBallRestsOnTheFloor) {
     Steps(150);
     EXPECT_GE(probe.Count("hit:Ground"), 1);
     EXPECT_NEAR(b.transform().position().y, 0.25f, 0.02f);
+}
+
+// Whichever side was made first (and so whichever way Box2D holds the pair).
+TEST_F(PhysicsFixture, AnEnterCarriesTheSpeedOfImpactSeenFromEachSide) {
+    auto floorAt = [&](float x) -> Probe& {
+        GameObject& floor = engine.CreateObject("Floor");
+        floor.SetTag("Ground");
+        floor.AddComponent<BoxCollider2D>(Vec2{4, 1});
+        floor.transform().SetPosition({x, -0.5f});
+        return floor.AddComponent<Probe>();
+    };
+    Probe& floor1 = floorAt(0);
+    Probe& ball1 = Ball({0, 2}).AddComponent<Probe>();
+    Probe& ball2 = Ball({20, 2}).AddComponent<Probe>();
+    Probe& floor2 = floorAt(20);
+    Steps(60);
+    const float impact = std::sqrt(2 * 9.81f * 1.75f);  // dropped 1.75 onto the floor
+    for (auto [ball, floor] : {std::pair{&ball1, &floor1}, std::pair{&ball2, &floor2}}) {
+        ASSERT_EQ(ball->Count("hit:Ground"), 1);
+        EXPECT_NEAR(ball->hitVelocity.y, impact, 0.1f * impact);  // the floor comes up at the ball
+        EXPECT_EQ(floor->hitVelocity.y, -ball->hitVelocity.y);
+    }
+}
+
+// Box2D drops a rebuilt shape's contacts and makes new ones, and a collider
+// may change kind while touching: either way the pair goes on, as what it now is.
+TEST_F(PhysicsFixture, TouchingPairsLastThroughARebuildAndAChangeOfKind) {
+    GameObject& zone = Zone("Zone", {0, 0}, {2, 2});
+    auto& probe = zone.AddComponent<Probe>();
+    GameObject& b = Ball({0, 0});
+    b.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Steps(2);
+    static_cast<BoxCollider2D*>(zone.GetComponent<Collider2D>())->SetSize({3, 3});
+    b.GetComponent<CircleCollider2D>()->SetRadius(0.3f);
+    Steps(3);
+    EXPECT_EQ(probe.Count("enter:Ball"), 1);
+    EXPECT_EQ(probe.Count("exit:Ball"), 0);
+
+    GameObject& floor = engine.CreateObject("Floor");
+    floor.AddComponent<BoxCollider2D>(Vec2{20, 1});
+    floor.transform().SetPosition({20, -0.5f});
+    auto& floorProbe = floor.AddComponent<Probe>();
+    GameObject& rock = Ball({20, 0.25f});
+    rock.SetTag("Rock");
+    Steps(3);
+    ASSERT_EQ(floorProbe.Count("hit:Rock"), 1);
+    floorProbe.events.clear();
+    floor.GetComponent<Collider2D>()->SetTrigger(true);  // the rock now sinks through it
+    Steps(60);
+    EXPECT_GT(floorProbe.Count("stay:Rock"), 0);
+    EXPECT_EQ(floorProbe.Count("exit:Rock"), 1);
+    EXPECT_EQ(floorProbe.Count("part:Rock"), 0);
+    EXPECT_EQ(floorProbe.Count("enter:Rock"), 0);
 }
 
 TEST_F(PhysicsFixture, KinematicBodyNeverMeetsAStaticTrigger) {
