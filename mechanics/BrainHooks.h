@@ -44,6 +44,8 @@ struct BrainCharacterBasics {
     // The shooter.
     float playerShootingArch = 60;
     int numPumpFakes = 0;      ///< Shooter.GetNumPumpFakes()
+
+    bool operator==(const BrainCharacterBasics&) const = default;
 };
 
 /// What a character's position means on the court: each is worked out from
@@ -97,6 +99,14 @@ struct BrainMotion {
     static BrainMotion Of(const BrainCharacterBasics& s) { return {s.position, s.velocity, s.springing, s.timeOnGround}; }
 };
 
+/// What the brain's watch on the other side reads each step: the brain's own
+/// side and x, and the opponent's motion.
+struct BrainWatchView {
+    bool selfIsPlayer2 = true;
+    float selfX = 0;
+    BrainMotion opponent;
+};
+
 /// The difficulty director's values the brain obeys (see GameComputer).
 struct BrainDirectorValues {
     int offenseLevel = 1;
@@ -128,6 +138,8 @@ public:
     virtual BrainCharacterState Opponent() const = 0;
     /// Self() without its measures, for readers that use none.
     virtual BrainCharacterBasics SelfBasics() const { return Self(); }
+    /// SelfBasics() written over a slot the reader keeps, without a temporary.
+    virtual void ReadSelfBasics(BrainCharacterBasics& into) const { into = SelfBasics(); }
     /// The part of Opponent() the brain reads.
     virtual BrainOpponentView OpponentView() const { return BrainOpponentView::Of(Opponent()); }
     /// The measures of Self(), on their own.
@@ -135,6 +147,8 @@ public:
     /// The motion parts of Self() and Opponent(), for readers that need no more.
     virtual BrainMotion SelfMotion() const { return BrainMotion::Of(Self()); }
     virtual BrainMotion OpponentMotion() const { return BrainMotion::Of(Opponent()); }
+    /// SelfIsPlayer2(), SelfMotion().position.x and OpponentMotion() in one read.
+    virtual BrainWatchView WatchView() const { return {SelfIsPlayer2(), SelfMotion().position.x, OpponentMotion()}; }
     /// PlayerController::IsDunk of the brain's own character.
     virtual bool SelfIsDunk(float distance) const = 0;
 
@@ -142,6 +156,12 @@ public:
     virtual void SetMove(float move) = 0;
     virtual void SetJumpButtonDown(bool down) = 0;
     virtual void SetJumpButtonUp(bool up) = 0;
+    /// The three slots as a frame of the brain leaves them.
+    virtual void SetInputs(float move, bool down, bool up) {
+        SetMove(move);
+        SetJumpButtonDown(down);
+        SetJumpButtonUp(up);
+    }
 
     /// The difficulty director's current values; empty without a director.
     virtual std::optional<BrainDirectorValues> Director() const = 0;

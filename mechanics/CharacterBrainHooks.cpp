@@ -23,6 +23,11 @@ BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
 
 BrainCharacterBasics CharacterBrainHooks::ReadBasics(const PlayerController& pc) {
     BrainCharacterBasics s;
+    ReadBasics(pc, s);
+    return s;
+}
+
+void CharacterBrainHooks::ReadBasics(const PlayerController& pc, BrainCharacterBasics& s) {
     const BrainMotion motion = ReadMotion(pc);
     s.position = motion.position;
     s.velocity = motion.velocity;
@@ -52,15 +57,14 @@ BrainCharacterBasics CharacterBrainHooks::ReadBasics(const PlayerController& pc)
     s.isUnderHoop = pc.isUnderHoop;
     s.maxX = pc.maxX;
     s.defendedMultiplier = pc.defendedMultiplier;
-    if (pc.sprintBar) {
-        s.barFull = pc.sprintBar->isFull;
-        s.barTired = pc.sprintBar->isTired;
-    }
-    if (const Shooter* sh = pc.shooter) {
-        s.playerShootingArch = sh->playerShootingArch;
-        s.numPumpFakes = sh->GetNumPumpFakes();
-    }
-    return s;
+    // Without a bar or a shooter the fields keep the struct's defaults.
+    constexpr BrainCharacterBasics kNone;
+    const SprintBar* bar = pc.sprintBar;
+    s.barFull = bar ? bar->isFull : kNone.barFull;
+    s.barTired = bar ? bar->isTired : kNone.barTired;
+    const Shooter* sh = pc.shooter;
+    s.playerShootingArch = sh ? sh->playerShootingArch : kNone.playerShootingArch;
+    s.numPumpFakes = sh ? sh->GetNumPumpFakes() : kNone.numPumpFakes;
 }
 
 BrainCharacterMeasures CharacterBrainHooks::ReadMeasures(const PlayerController& pc) {
@@ -100,11 +104,17 @@ BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
 
 BrainCharacterState CharacterBrainHooks::Self() const { return Read(self_); }
 BrainCharacterBasics CharacterBrainHooks::SelfBasics() const { return ReadBasics(self_); }
+void CharacterBrainHooks::ReadSelfBasics(BrainCharacterBasics& into) const { ReadBasics(self_, into); }
 BrainCharacterMeasures CharacterBrainHooks::SelfMeasures() const { return ReadMeasures(self_); }
 BrainOpponentView CharacterBrainHooks::OpponentView() const {
     return self_.opponent ? ReadView(*self_.opponent) : BrainOpponentView{};
 }
 BrainMotion CharacterBrainHooks::SelfMotion() const { return ReadMotion(self_); }
+// The own side's x only: its body's velocity is not part of the watch.
+BrainWatchView CharacterBrainHooks::WatchView() const {
+    return {self_.isPlayer2, self_.transform().position().x,
+            self_.opponent ? ReadMotion(*self_.opponent) : BrainMotion::Of(BrainCharacterState{})};
+}
 BrainMotion CharacterBrainHooks::OpponentMotion() const {
     return self_.opponent ? ReadMotion(*self_.opponent) : BrainMotion::Of(BrainCharacterState{});
 }
@@ -118,6 +128,11 @@ bool CharacterBrainHooks::SelfIsDunk(float distance) const { return self_.IsDunk
 void CharacterBrainHooks::SetMove(float move) { self_.SetMove(move); }
 void CharacterBrainHooks::SetJumpButtonDown(bool down) { self_.SetJumpButtonDown(down); }
 void CharacterBrainHooks::SetJumpButtonUp(bool up) { self_.SetJumpButtonUp(up); }
+void CharacterBrainHooks::SetInputs(float move, bool down, bool up) {
+    self_.SetMove(move);
+    self_.SetJumpButtonDown(down);
+    self_.SetJumpButtonUp(up);
+}
 
 std::optional<BrainDirectorValues> CharacterBrainHooks::Director() const {
     if (!director_) return std::nullopt;

@@ -27,14 +27,17 @@ public:
     bool SelfIsPlayer2() const override;
     BrainCharacterState Opponent() const override;
     BrainCharacterBasics SelfBasics() const override;
+    void ReadSelfBasics(BrainCharacterBasics& into) const override;
     BrainOpponentView OpponentView() const override;
     BrainCharacterMeasures SelfMeasures() const override;
     BrainMotion SelfMotion() const override;
     BrainMotion OpponentMotion() const override;
+    BrainWatchView WatchView() const override;
     bool SelfIsDunk(float distance) const override;
     void SetMove(float move) override;
     void SetJumpButtonDown(bool down) override;
     void SetJumpButtonUp(bool up) override;
+    void SetInputs(float move, bool down, bool up) override;
     std::optional<BrainDirectorValues> Director() const override;
     int CurrentHalf() const override;
     bool CloseToWinning() const override;
@@ -44,6 +47,8 @@ public:
 
     static BrainCharacterState Read(const PlayerController& pc);
     static BrainCharacterBasics ReadBasics(const PlayerController& pc);
+    /// ReadBasics over an existing value: every field is written.
+    static void ReadBasics(const PlayerController& pc, BrainCharacterBasics& s);
     static BrainCharacterMeasures ReadMeasures(const PlayerController& pc);
     static BrainOpponentView ReadView(const PlayerController& pc);
     static BrainMotion ReadMotion(const PlayerController& pc);

@@ -45,8 +45,13 @@ const T& ReadInto(T& slot, unsigned& kept, bool readingOnce, unsigned bit, Read 
 }  // namespace
 
 const BrainCharacterBasics& ComputerAI::ReadSelf() const {
-    return ReadInto(selfRead_, kept_, readingOnce_, kKeptSelf,
-                    [this] { return hooks_ ? hooks_->SelfBasics() : BrainCharacterBasics{}; });
+    // Written over the slot: the widest read, taken every step.
+    if (hooks_)
+        hooks_->ReadSelfBasics(selfRead_);
+    else
+        selfRead_ = BrainCharacterBasics{};
+    if (readingOnce_) kept_ |= kKeptSelf;
+    return selfRead_;
 }
 const BrainOpponentView& ComputerAI::ReadOpp() const {
     return ReadInto(oppRead_, kept_, readingOnce_, kKeptOpp,
@@ -105,16 +110,13 @@ void ComputerAI::SetStats() {
 
 void ComputerAI::Update() {
     if (!hooks_ || Time::timeScale() <= 0) return;
-    hooks_->SetMove(Side() * static_cast<float>(xMovement));
-    hooks_->SetJumpButtonDown(false);
-    hooks_->SetJumpButtonUp(false);
+    // Each edge lasts one frame, as a person's press does.
+    bool down = false, up = false;
     if (jumpButton != jumpButtonLast) {
-        if (jumpButton)
-            hooks_->SetJumpButtonDown(true);
-        else
-            hooks_->SetJumpButtonUp(true);
+        (jumpButton ? down : up) = true;
         jumpButtonLast = jumpButton;
     }
+    hooks_->SetInputs(Side() * static_cast<float>(xMovement), down, up);
 
     if (showInputDebug) WriteInputDebug();
 }

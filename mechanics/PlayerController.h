@@ -23,7 +23,7 @@ class SprintBar;
 /// dribble moves, court limits) and picks the energy rate; the per-frame
 /// handler turns jump presses into lay-ups, dunks, jump-shot windups and
 /// defensive springs. Other match components read the public fields.
-class PlayerController : public Component {
+class PlayerController final : public Component {
 public:
     bool istest = false;
     bool isComputer = false;

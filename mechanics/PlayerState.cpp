@@ -16,13 +16,11 @@ Location PlayerState::LocationFor(float d) {
 void PlayerState::Perceive() {
     ComputerAI* brain = observer.Get();
     if (!brain || !brain->hooks()) return;
-    BrainHooks& h = *brain->hooks();
-    const BrainMotion me = h.SelfMotion();
-    const BrainMotion them = h.OpponentMotion();
-
-    // The brain's FrameX, with its side asked once.
-    const float side = brain->Side();
-    distance = side * me.position.x - side * them.position.x;
+    // One read of what the watch needs; the side is the brain's Side().
+    const BrainWatchView view = brain->hooks()->WatchView();
+    const BrainMotion& them = view.opponent;
+    const float side = view.selfIsPlayer2 ? 1.f : -1.f;
+    distance = side * view.selfX - side * them.position.x;
     currentLocation = LocationFor(distance);
 
     // Toward the computer means +x in the frame while in front of it.

@@ -68,13 +68,36 @@ TEST_F(ComputerOnCourt, PartialReadsAgreeWithTheFullReads) {
             expectSame(h->SelfMotion(), h->Self());
             expectSame(h->OpponentMotion(), h->Opponent());
             expectSameView(h->OpponentView(), h->Opponent());
+            const BrainWatchView watch = h->WatchView();
+            EXPECT_EQ(watch.selfIsPlayer2, h->SelfIsPlayer2());
+            EXPECT_EQ(watch.selfX, h->SelfMotion().position.x);
+            expectSame(watch.opponent, h->Opponent());
         }
+        // Read over a slot that holds the other side: every field is rewritten.
+        BrainCharacterBasics slot = other.SelfBasics();
+        hooks.ReadSelfBasics(slot);
+        EXPECT_TRUE(slot == hooks.SelfBasics());
     }
     EXPECT_TRUE(sawAir);
     EXPECT_TRUE(sawWindup);
     pc2().opponent = nullptr;
     expectSame(hooks.OpponentMotion(), hooks.Opponent());
     expectSameView(hooks.OpponentView(), hooks.Opponent());
+    expectSame(hooks.WatchView().opponent, hooks.Opponent());
+    // Without a bar or a shooter the slot takes the defaults a fresh read has.
+    pc2().sprintBar = nullptr;
+    pc2().shooter = nullptr;
+    BrainCharacterBasics slot = other.SelfBasics();
+    slot.barFull = false;
+    slot.barTired = true;
+    slot.playerShootingArch = 1;
+    slot.numPumpFakes = 7;
+    hooks.ReadSelfBasics(slot);
+    EXPECT_TRUE(slot == hooks.SelfBasics());
+    EXPECT_TRUE(slot.barFull);
+    EXPECT_FALSE(slot.barTired);
+    EXPECT_EQ(slot.playerShootingArch, BrainCharacterBasics{}.playerShootingArch);
+    EXPECT_EQ(slot.numPumpFakes, 0);
 }
 
 TEST_F(ComputerOnCourt, ComputerWithTheBallWalksToItsSpotAndShootsAtItsBasket) {
