@@ -1172,11 +1172,15 @@ void GameController::CheckPerformance() {
 
 void GameController::DebugButtonPressed() {
     ++debugPresses;
-    if (debugPresses > 9 && debugText) debugText->gameObject().SetActive(true);
+    if (debugPresses > 9 && debugText && !debugText->gameObject().activeSelf()) {
+        debugText->gameObject().SetActive(true);
+        SetDebugText();
+    }
 }
 
 void GameController::SetDebugText() {
-    if (!debugText) return;
+    // Hidden, nobody reads it: each play's figures are worked out once it shows.
+    if (!debugText || !debugText->gameObject().activeSelf()) return;
     int num = Tournaments::GetCurrentTournamentNum();
     int round = Tournaments::GetCurrentRound(num);
     std::string s = "\ntNum: " + std::to_string(num) + " rNum: " + std::to_string(round);

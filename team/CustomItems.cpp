@@ -37,24 +37,51 @@ const CustomItems::ItemList& CustomItems::GetItems(int type) const {
     return list ? *list : kNone;
 }
 
-void CustomItems::InstantiateCustomItems() {
-    for (ItemList* list : {&customBalls, &customJerseys, &customArmBands, &customPants, &customShoes, &allCustomItems})
-        *list = ItemList{};
-    for (const CustomItemRow& row : CustomItemTable::Rows())
-        AddItem(row.type, row.goldValue, row.color, row.overlaySprite, row.overlayColor);
+namespace {
+
+// What every catalogue of the run shares: the table is fixed, so the
+// ownership keys and the size of each type's list are worked out once.
+struct CatalogueShape {
+    std::vector<std::string> ownedKeys;  // in table order
+    size_t counts[CustomItems::NUM_TYPES] = {};
+};
+
+const CatalogueShape& Shape() {
+    static const CatalogueShape shape = [] {
+        CatalogueShape s;
+        const auto& rows = CustomItemTable::Rows();
+        s.ownedKeys.reserve(rows.size());
+        for (const CustomItemRow& row : rows)
+            s.ownedKeys.push_back(CustomItem::OwnedKey(row.type, static_cast<int>(s.counts[row.type]++)));
+        return s;
+    }();
+    return shape;
 }
 
-void CustomItems::AddItem(int type, int goldValue, int color, int overlaySprite, int overlayColor) {
-    ItemList* list = ListOf(type);
-    if (!list) {
-        Log::Write("CustomItems.AddItem: no item type ", type);
-        return;
+}  // namespace
+
+void CustomItems::InstantiateCustomItems() {
+    const auto& rows = CustomItemTable::Rows();
+    const CatalogueShape& shape = Shape();
+    for (int type = 0; type < NUM_TYPES; ++type) {
+        *ListOf(type) = ItemList{};
+        ListOf(type)->reserve(shape.counts[type]);
     }
-    auto item = std::make_shared<CustomItem>(type, goldValue, color, overlaySprite, overlayColor);
-    item->num = static_cast<int>(list->size());
-    item->owned = goldValue == 0 || PlayerPrefs::GetInt(CustomItem::OwnedKey(type, item->num)) == 1;
-    list->push_back(item);
-    allCustomItems.push_back(std::move(item));
+    allCustomItems = ItemList{};
+    allCustomItems.reserve(rows.size());
+    // One allocation holds every item; each entry shares it, so an item
+    // handed out stays valid for as long as anyone holds it.
+    auto block = std::make_shared<std::vector<CustomItem>>();
+    block->reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CustomItemRow& row = rows[i];
+        ItemList& list = *ListOf(row.type);
+        CustomItem& item = block->emplace_back(row.type, row.goldValue, row.color, row.overlaySprite, row.overlayColor);
+        item.num = static_cast<int>(list.size());
+        item.owned = row.goldValue == 0 || PlayerPrefs::GetInt(shape.ownedKeys[i]) == 1;
+        list.emplace_back(block, &item);
+        allCustomItems.push_back(list.back());
+    }
 }
 
 std::shared_ptr<CustomItem> CustomItems::GetActiveItem(int type) {

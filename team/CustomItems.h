@@ -46,7 +46,6 @@ public:
     virtual void InstantiateCustomItems();
     /// The owned items of a type, in catalogue order (a new list).
     ItemList GetOwnedItems(int type) const;
-    void AddItem(int type, int goldValue, int color, int overlaySprite, int overlayColor);
 
     /// "CUSTOM_ITEM_" + type + "_ACTIVE".
     static std::string ActiveKey(int type);

@@ -366,6 +366,26 @@ TEST_F(MatchDirector, TimeoutNeedsTheBallAndPausesUntilResumed) {
     EXPECT_FALSE(gc().isShowingHint);
 }
 
+// The developer's figures are hidden until the tenth press; shown, they are
+// those of the moment and are written again at every play.
+TEST_F(MatchDirector, DebugFiguresShowAtTheTenthPressAndFollowEachPlay) {
+    Build(3);
+    ASSERT_TRUE(gc().debugText);
+    Text& debug = *gc().debugText;
+    for (int i = 0; i < 9; ++i) gc().DebugButtonPressed();
+    EXPECT_FALSE(debug.gameObject().activeSelf());
+    gc().DebugButtonPressed();
+    ASSERT_TRUE(debug.gameObject().activeSelf());
+    EXPECT_NE(debug.text.find("tNum: 3 rNum: 0"), std::string::npos) << debug.text;
+    EXPECT_NE(debug.text.find("USER STATS:"), std::string::npos) << debug.text;
+    debug.SetText("");
+    gc().DebugButtonPressed();
+    EXPECT_EQ(debug.text, "");
+    EXPECT_EQ(Basket(false, false), 2);
+    ASSERT_TRUE(PlayUntilLive());
+    EXPECT_NE(debug.text.find("tNum: 3"), std::string::npos) << debug.text;
+}
+
 // ---------------------------------------------------------------- scoreboard
 
 TEST_F(MatchDirector, ThreePointerCountsUpPointByPoint) {
