@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mechanics/CharacterRig.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
@@ -153,12 +154,31 @@ void IkBall::Update() {
 void IkBall::FixToTarget(GameObject& target) {
     targetToFollow = target;
     fixedToTarget = true;
+    Retarget(target);
 }
 
 void IkBall::FollowTarget(GameObject& target) {
     moveSpeed = 4;
     fixedToTarget = false;
     targetToFollow = target;
+    Retarget(target);
+}
+
+void IkBall::Retarget(GameObject& target) {
+    // A carried ball sits beside its rig, under the character's body.
+    CharacterRig* carrier = nullptr;
+    if (GameObject* body = target.parent())
+        for (GameObject* part : body->children()) {
+            CharacterRig* rig = part->GetComponent<CharacterRig>();
+            if (rig && rig->animatedBall == &target) {
+                carrier = rig;
+                break;
+            }
+        }
+    CharacterRig* before = rig_.Get();
+    if (before && before != carrier) before->SetBallFollowed(false);
+    if (carrier) carrier->SetBallFollowed(true);
+    rig_ = carrier;
 }
 
 // ---------------------------------------------------------------- Shadow

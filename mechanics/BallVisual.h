@@ -9,6 +9,7 @@
 
 namespace corvana {
 
+class CharacterRig;
 class SpriteRenderer;
 class GameObject;
 
@@ -76,6 +77,12 @@ public:
     void Update() override;
     void FixToTarget(GameObject& target);
     void FollowTarget(GameObject& target);
+
+private:
+    // Tells the rigs carrying the old and the new target whether their
+    // carried ball is read.
+    void Retarget(GameObject& target);
+    Ref<CharacterRig> rig_;
 };
 
 /// Keeps a shadow on the floor under its parent, shrinking as the parent rises.

@@ -207,17 +207,31 @@ void CharacterRig::Update() {
     }
     pose_ = CharacterPose::Lerp(pose_, PoseFor(in, cycle_), ease_);
 
-    if (animatedBall) {
-        const Vec2 hand = FrontArmAlong(pose_, spine_.At(180 - pose_.lean), upperArm_.At(pose_.frontShoulder),
-                                        forearm_.At(pose_.frontShoulder + pose_.frontElbow))
-                              .hand;
-        const Vec2 at = pose_.ballHeight >= 0 ? Vec2{hand.x + 0.08f, kFeetY + 0.12f + pose_.ballHeight}
-                                              : hand + Vec2{0.06f, 0.1f};
-        const Vec2 local{flipped ? -at.x : at.x, at.y};
-        // A set marks the ball moved; a ball held still need not be.
-        Transform& ball = animatedBall->transform();
-        if (!SameBits(ball.localPosition(), local)) ball.SetLocalPosition(local);
-    }
+    flippedAtUpdate_ = flipped;
+    if (!animatedBall) return;
+    if (ballUnread_)
+        ballBehind_ = true;
+    else
+        PlaceBall(flipped);
+}
+
+void CharacterRig::PlaceBall(bool flip) {
+    const Vec2 hand = FrontArmAlong(pose_, spine_.At(180 - pose_.lean), upperArm_.At(pose_.frontShoulder),
+                                    forearm_.At(pose_.frontShoulder + pose_.frontElbow))
+                          .hand;
+    const Vec2 at = pose_.ballHeight >= 0 ? Vec2{hand.x + 0.08f, kFeetY + 0.12f + pose_.ballHeight}
+                                          : hand + Vec2{0.06f, 0.1f};
+    const Vec2 local{flip ? -at.x : at.x, at.y};
+    // A set marks the ball moved; a ball held still need not be.
+    Transform& ball = animatedBall->transform();
+    if (!SameBits(ball.localPosition(), local)) ball.SetLocalPosition(local);
+    ballBehind_ = false;
+}
+
+void CharacterRig::SetBallFollowed(bool followed) {
+    ballUnread_ = !followed;
+    // The pose is the last frame's; the facing may have turned since.
+    if (followed && ballBehind_ && animatedBall) PlaceBall(flippedAtUpdate_);
 }
 
 namespace {

@@ -78,6 +78,11 @@ public:
     Vec2 FrontHand() const;
     /// The same for any pose.
     static Vec2 FrontHandOf(const CharacterPose& pose);
+    /// Told by the drawn ball whether it follows the carried ball. Only the
+    /// drawn ball reads where the carried ball sits, so while it follows
+    /// something else the placing waits; when it comes back, the carried ball
+    /// is put where the last frame would have put it.
+    void SetBallFollowed(bool followed);
 
     /// Draws a figure in a pose, facing right (left when flipped), with the
     /// painter in the figure's units (feet at kFeetY): the court's characters
@@ -86,6 +91,8 @@ public:
                            bool flipped, Color tint);
 
 private:
+    void PlaceBall(bool flipped);
+
     /// A bone's direction kept with the angle it was worked out for: the pose
     /// often holds an angle from frame to frame, and a sine costs far more
     /// than comparing the angle.
@@ -106,6 +113,10 @@ private:
     // The easing factor for the last frame time: frames mostly last the same.
     float easeDt_ = 0, ease_ = 0;
     bool easeKept_ = false;
+    // Until a drawn ball says otherwise, the carried ball is placed every frame.
+    bool ballUnread_ = false;
+    bool ballBehind_ = false;  // a frame's placing was left undone
+    bool flippedAtUpdate_ = false;
 };
 
 /// Puts the dressing components on a rig's object: a body dresser over its

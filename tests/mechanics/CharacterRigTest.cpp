@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "mechanics/BallVisual.h"
 #include "mechanics/CharacterRig.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SameBits.h"
 
 using namespace corvana;
 
@@ -58,6 +60,63 @@ TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
         // The pose follows the parameters of each phase, not those first read.
         if (ph.shoulderAtEnd > -90) EXPECT_NEAR(rig.pose().frontShoulder, ph.shoulderAtEnd, 0.5f) << "frame " << frame;
     }
+}
+
+// Only the drawn ball reads where a rig puts the carried ball, so the rig
+// leaves it while the drawn ball follows something else. Whenever the drawn
+// ball follows it, the carried ball must be where a rig that never stopped
+// placing it has it: at once when it is taken back, even if the character
+// turned since the last frame, and in every frame after.
+TEST(CharacterRig, ACarriedBallTakenBackIsWhereAnAlwaysPlacedOneIs) {
+    Engine engine;
+    struct Character {
+        Animator* anim;
+        CharacterRig* rig;
+        GameObject* ball;
+    };
+    auto make = [&](const char* name) {
+        GameObject& root = engine.CreateObject(name);
+        Character c{&root.AddComponent<Animator>(), nullptr, &engine.CreateObject("AnimatedBall", &root)};
+        c.rig = &engine.CreateObject("Rig", &root).AddComponent<CharacterRig>();
+        c.rig->anim = c.anim;
+        c.rig->animatedBall = c.ball;
+        return c;
+    };
+    const Character followed = make("Followed"), alone = make("Alone");
+    GameObject& loose = engine.CreateObject("Ball");
+    IkBall& drawn = engine.CreateObject("IkBall").AddComponent<IkBall>();
+
+    auto pose = [&](bool hasBall, float speed, bool left) {
+        for (const Character* c : {&followed, &alone}) {
+            c->anim->SetBool("HasBall", hasBall);
+            c->anim->SetFloat("Speed", speed);
+            c->rig->gameObject().SendMessage("SetFlip", left);
+        }
+    };
+    auto expectPlacedAlike = [&](const char* when, int frame) {
+        const Vec2 a = followed.ball->transform().localPosition(), b = alone.ball->transform().localPosition();
+        ASSERT_TRUE(SameBits(a, b)) << when << " frame " << frame << ": " << a.x << "," << a.y << " vs " << b.x
+                                    << "," << b.y;
+    };
+    auto frames = [&](const char* when, int n, bool read) {
+        for (int i = 0; i < n; ++i) {
+            engine.Frame(0.02f);
+            if (!read) continue;
+            expectPlacedAlike(when, i);
+            ASSERT_EQ(drawn.transform().position(), followed.ball->transform().position()) << when << " frame " << i;
+        }
+    };
+
+    pose(true, 4, false);
+    drawn.FixToTarget(*followed.ball);
+    frames("dribbling", 20, true);
+    drawn.FollowTarget(loose);  // shot: the drawn ball leaves the hand
+    pose(false, 6, false);
+    frames("running without the ball", 25, false);
+    pose(true, 2, true);  // turns and catches between two frames
+    drawn.FixToTarget(*followed.ball);
+    expectPlacedAlike("caught", 0);
+    frames("dribbling again", 20, true);
 }
 
 }  // namespace
