@@ -156,14 +156,11 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    // Whether it is runnable, worked out afresh; and callable_ set from it.
-    // Defined in GameObject.h.
+    // Whether it is runnable, worked out afresh (defined in GameObject.h);
+    // and the engine's callable bits for it set from that (in Engine.h).
     inline bool Runnable() const;
     inline void RefreshRunnable();
-    void Lacks(HandlerBit h) {
-        lacks_ |= h;
-        callable_ &= static_cast<uint16_t>(~h);
-    }
+    void Lacks(HandlerBit h);  // in Engine.cpp
     struct MessageHandler {
         std::string method;
         std::function<void(const Value&)> fn;
@@ -176,12 +173,13 @@ private:
     bool enableCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;
     uint16_t lacks_ = 0;  // the HandlerBits whose base version ran
-    // The HandlerBits the passes may call now: those not in lacks_ while the
-    // component is runnable (awoken, started, enabled, not destroyed, on an
-    // object active in the hierarchy and not marked for destruction), else
-    // none. Kept up to date at each change of those, so a pass tests one
-    // field instead of the component's and its owner's state.
-    uint16_t callable_ = 0;
+    // Where the engine keeps the HandlerBits the passes may call now: those
+    // not in lacks_ while the component is runnable (awoken, started,
+    // enabled, not destroyed, on an object active in the hierarchy and not
+    // marked for destruction), else none. Kept up to date at each change of
+    // those, in one dense table, so a pass reads a table entry and touches
+    // only the components it calls.
+    uint32_t slot_ = 0;
     uint32_t routineCount_ = 0;  // routines of this component the engine holds
     std::vector<MessageHandler> handlers_;
 };

@@ -71,8 +71,8 @@ void Engine::ForEachActiveComponent(F&& f) {
     // Components added during the pass wait for the next one.
     size_t n = componentOrder_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = componentOrder_[i];
-        if (!c || c->destroyed_ || !c->enabled_ || !c->awoken_) continue;
+        Component* c = componentOrder_[i].c;
+        if (c->destroyed_ || !c->enabled_ || !c->awoken_) continue;
         if (c->owner_->markedForDestroy_ || !c->owner_->activeInHierarchy()) continue;
         f(*c);
     }
@@ -81,21 +81,33 @@ void Engine::ForEachActiveComponent(F&& f) {
 // The handler of every live, enabled, started component of the list, in
 // order; the list sheds components that turn out to have no such handler.
 template <class F>
-void Engine::RunHandlers(std::vector<Component*>& list, Component::HandlerBit handler, F&& call) {
+void Engine::RunHandlers(std::vector<Listed>& list, Component::HandlerBit handler, F&& call) {
     // Components added during the pass are appended and wait for the next one.
     const size_t n = list.size();
     bool shed = false;
+    // A call may grow either vector; between calls they stay put.
+    const Listed* entries = list.data();
+    const uint16_t* bits = callable_.data();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        assert(((c->callable_ & handler) != 0) == (c->MayHandle(handler) && c->Runnable()));
-        if (c->callable_ & handler) call(*c);
-        shed |= !c->MayHandle(handler);
+        const Listed e = entries[i];
+        assert(((bits[e.slot] & handler) != 0) == (e.c->MayHandle(handler) && e.c->Runnable()));
+        if (!(bits[e.slot] & handler)) continue;
+        call(*e.c);
+        // Only a call finds out that a component has no such handler.
+        shed |= !e.c->MayHandle(handler);
+        entries = list.data();
+        bits = callable_.data();
     }
     if (shed) {
         const auto end = list.begin() + static_cast<long>(n);
-        list.erase(std::remove_if(list.begin(), end, [handler](Component* c) { return !c->MayHandle(handler); }),
+        list.erase(std::remove_if(list.begin(), end, [handler](const Listed& e) { return !e.c->MayHandle(handler); }),
                    end);
     }
+}
+
+void Component::Lacks(HandlerBit h) {
+    lacks_ |= h;
+    owner_->engine_.callable_[slot_] &= static_cast<uint16_t>(~h);
 }
 
 void Engine::SetAlive(uint64_t id, bool alive) {
@@ -247,11 +259,20 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::RegisterComponent(Component& c) {
     SetAlive(c.id_, true);
-    componentOrder_.push_back(&c);
+    if (freeSlots_.empty()) {
+        c.slot_ = static_cast<uint32_t>(callable_.size());
+        callable_.push_back(0);
+    } else {
+        c.slot_ = freeSlots_.back();
+        freeSlots_.pop_back();
+        callable_[c.slot_] = 0;
+    }
+    const Listed e{&c, c.slot_};
+    componentOrder_.push_back(e);
     handlersInUse_ |= static_cast<uint16_t>(~c.lacks_);
-    if (c.MayHandle(Component::kUpdate)) updaters_.push_back(&c);
-    if (c.MayHandle(Component::kFixedUpdate)) fixedUpdaters_.push_back(&c);
-    if (c.MayHandle(Component::kLateUpdate)) lateUpdaters_.push_back(&c);
+    if (c.MayHandle(Component::kUpdate)) updaters_.push_back(e);
+    if (c.MayHandle(Component::kFixedUpdate)) fixedUpdaters_.push_back(e);
+    if (c.MayHandle(Component::kLateUpdate)) lateUpdaters_.push_back(e);
     if (c.owner_->activeInHierarchy() && !c.owner_->markedForDestroy_) ActivateComponent(c);
 }
 
@@ -394,9 +415,14 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::CompactLists() {
-    for (auto* list : {&componentOrder_, &updaters_, &fixedUpdaters_, &lateUpdaters_})
-        list->erase(std::remove_if(list->begin(), list->end(), [](Component* c) { return c->destroyed_; }),
-                    list->end());
+    const auto gone = [this](const Listed& e) { return (callable_[e.slot] & kGone) != 0; };
+    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase_if(*list, gone);
+    // Last, as it frees the slots the other lists were read by.
+    std::erase_if(componentOrder_, [&](const Listed& e) {
+        if (!gone(e)) return false;
+        freeSlots_.push_back(e.slot);
+        return true;
+    });
     // Only a component destroyed on its own leaves a gap in a live object;
     // an object destroyed whole goes with its components.
     for (GameObject* o : ownersToCompact_) {

@@ -201,6 +201,18 @@ public:
     void RegisterComponent(Component& c);
 
 private:
+    friend class Component;  // keeps its callable bits here
+
+    // A component as the passes list it: with its slot in callable_, so a pass
+    // reads the component only to call it.
+    struct Listed {
+        Component* c;
+        uint32_t slot;
+    };
+    // In callable_, beside the HandlerBits: the component is destroyed, and its
+    // slot is free once the lists have dropped it.
+    static constexpr uint16_t kGone = 1 << 15;
+
     struct RoutineEntry {
         uint64_t id;
         uint64_t ownerId;
@@ -278,7 +290,7 @@ private:
     template <class F>
     void ForEachActiveComponent(F&& f);
     template <class F>
-    void RunHandlers(std::vector<Component*>& list, Component::HandlerBit handler, F&& call);
+    void RunHandlers(std::vector<Listed>& list, Component::HandlerBit handler, F&& call);
     void SetAlive(uint64_t id, bool alive);
     void CompactLists();
 
@@ -294,10 +306,15 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
-    std::vector<Component*> componentOrder_;
+    std::vector<Listed> componentOrder_;
     // The components that may have each per-step or per-frame handler, in
     // creation order: componentOrder_ without those found to have none.
-    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+    std::vector<Listed> updaters_, fixedUpdaters_, lateUpdaters_;
+    // By slot: the HandlerBits each live component's passes may call (see
+    // Component::slot_), or kGone. Slots of components the lists have dropped
+    // are reused.
+    std::vector<uint16_t> callable_;
+    std::vector<uint32_t> freeSlots_;
     std::vector<std::pair<uint64_t, Component*>> pendingStarts_;  // enabled, not yet started
     // Indexed by id (ids only grow), so a liveness check is one bit; 64 ids a word.
     std::vector<uint64_t> alive_;
@@ -339,6 +356,11 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
 };
+
+inline void Component::RefreshRunnable() {
+    uint16_t& bits = owner_->engine_.callable_[slot_];
+    bits = destroyed_ ? Engine::kGone : Runnable() ? static_cast<uint16_t>(~lacks_ & ~Engine::kGone) : 0;
+}
 
 /// Base for a component reached through a static instance.
 template <class T>

@@ -204,7 +204,6 @@ inline bool Component::Runnable() const {
     return awoken_ && started_ && enabled_ && !destroyed_ && !owner_->markedForDestroy_ &&
            owner_->activeInHierarchy_;
 }
-inline void Component::RefreshRunnable() { callable_ = Runnable() ? static_cast<uint16_t>(~lacks_) : 0; }
 
 template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

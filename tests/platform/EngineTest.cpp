@@ -185,6 +185,43 @@ TEST(EngineLifecycle, AChangeMadeInAPassReachesLaterComponentsInThatPass) {
     }
 }
 
+// The engine keeps each component's callable handlers in a slot that a later
+// component reuses once the destroyed one has left every list: the newcomers
+// run from their first frame, in creation order, and the destroyed never again.
+TEST(EngineLifecycle, ComponentsMadeAfterDestructionsRunInCreationOrder) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    engine.CreateObject("a").AddComponent<Journal>(&j, "a");
+    GameObject& b = engine.CreateObject("b");
+    b.AddComponent<Journal>(&j, "b");
+    GameObject& c = engine.CreateObject("c");
+    auto& c1 = c.AddComponent<Journal>(&j, "c1");
+    c.AddComponent<Journal>(&j, "c2");
+    engine.Frame(kFrame);
+    engine.Destroy(b);
+    engine.DestroyComponent(c1);
+    engine.CreateObject("d").AddComponent<Journal>(&j, "d");  // the slots are not free yet
+    j.clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"d:start", "a:fixed", "c1:fixed", "c2:fixed", "d:fixed", "a:update",
+                                           "c1:update", "c2:update", "d:update", "a:late", "c1:late", "c2:late",
+                                           "d:late", "c1:disable", "c1:destroy", "b:disable", "b:destroy"}));
+    GameObject& e = engine.CreateObject("e");
+    e.SetActive(false);  // takes a freed slot and sleeps in it
+    e.AddComponent<Journal>(&j, "e");
+    engine.CreateObject("f").AddComponent<Journal>(&j, "f");
+    engine.CreateObject("g").AddComponent<Journal>(&j, "g");  // one more than was freed
+    engine.Frame(kFrame);
+    engine.Destroy(c);  // the lists are compacted again while e sleeps
+    engine.Frame(kFrame);
+    e.SetActive(true);
+    j.clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"e:start", "a:fixed", "d:fixed", "e:fixed", "f:fixed", "g:fixed",
+                                           "a:update", "d:update", "e:update", "f:update", "g:update", "a:late",
+                                           "d:late", "e:late", "f:late", "g:late"}));
+}
+
 TEST(EngineLookup, FindsActiveObjectsOnlyByNameAndTag) {
     Engine engine;
     GameObject& a = engine.CreateObject("Ball(Clone)");
