@@ -8,11 +8,10 @@ namespace corvana {
 class GameObject;
 
 /// One character as the computer's brain sees it, in world units (+x right),
-/// but for the court measures (BrainCharacterMeasures): every field here is
-/// a plain read of the character, its shooter and its energy bar.
+/// but for its gear and its court measures: every field here is a plain
+/// read of the character itself.
 struct BrainCharacterBasics {
     Vec2 position;          ///< the character object's position
-    Vec2 velocity;          ///< its body's velocity
     bool isPlayer2 = true;  ///< attacks to the left
     bool hasBall = false;
     bool hasDribble = true;
@@ -38,14 +37,23 @@ struct BrainCharacterBasics {
     bool isUnderHoop = false;
     float maxX = 9.5f;             ///< court limit the brain keeps (world x)
     float defendedMultiplier = 0.01f;
+
+    bool operator==(const BrainCharacterBasics&) const = default;
+};
+
+/// What the brain reads of a character's body, energy bar and shooter: each
+/// sits in another object, and most steps decide nothing on them, so the
+/// brain asks for them only where a decision uses them.
+struct BrainCharacterGear {
+    Vec2 velocity;  ///< its body's velocity
     // The energy bar.
     bool barFull = true;
     bool barTired = false;
     // The shooter.
     float playerShootingArch = 60;
-    int numPumpFakes = 0;      ///< Shooter.GetNumPumpFakes()
+    int numPumpFakes = 0;  ///< Shooter.GetNumPumpFakes()
 
-    bool operator==(const BrainCharacterBasics&) const = default;
+    bool operator==(const BrainCharacterGear&) const = default;
 };
 
 /// What a character's position means on the court: each is worked out from
@@ -60,7 +68,7 @@ struct BrainCharacterMeasures {
 
 /// One character as the computer's brain sees it, whole. Filled fresh on
 /// every read, so a fake in a test is just a struct to set.
-struct BrainCharacterState : BrainCharacterBasics, BrainCharacterMeasures {};
+struct BrainCharacterState : BrainCharacterBasics, BrainCharacterGear, BrainCharacterMeasures {};
 
 /// What the brain reads of the character it plays against: where it is,
 /// whether it holds the ball and how its shot and energy stand.
@@ -75,7 +83,7 @@ struct BrainOpponentView {
     bool barTired = false;
     int numPumpFakes = 0;
 
-    static BrainOpponentView Of(const BrainCharacterBasics& s) {
+    static BrainOpponentView Of(const BrainCharacterState& s) {
         return {.position = s.position,
                 .hasBall = s.hasBall,
                 .hasTripleThreat = s.hasTripleThreat,
@@ -96,7 +104,7 @@ struct BrainMotion {
     bool springing = false;
     float timeOnGround = 1;
 
-    static BrainMotion Of(const BrainCharacterBasics& s) { return {s.position, s.velocity, s.springing, s.timeOnGround}; }
+    static BrainMotion Of(const BrainCharacterState& s) { return {s.position, s.velocity, s.springing, s.timeOnGround}; }
 };
 
 /// What the brain's watch on the other side reads each step: the brain's own
@@ -140,6 +148,8 @@ public:
     virtual BrainCharacterBasics SelfBasics() const { return Self(); }
     /// SelfBasics() written over a slot the reader keeps, without a temporary.
     virtual void ReadSelfBasics(BrainCharacterBasics& into) const { into = SelfBasics(); }
+    /// The gear of Self(), on its own.
+    virtual BrainCharacterGear SelfGear() const { return Self(); }
     /// The part of Opponent() the brain reads.
     virtual BrainOpponentView OpponentView() const { return BrainOpponentView::Of(Opponent()); }
     /// The measures of Self(), on their own.

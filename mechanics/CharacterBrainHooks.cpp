@@ -11,12 +11,20 @@
 
 namespace corvana {
 
+namespace {
+Vec2 VelocityOf(const PlayerController& pc) {
+    const Rigidbody2D* body = pc.rig2D ? pc.rig2D : pc.GetComponent<Rigidbody2D>();
+    return body ? body->velocity() : Vec2{};
+}
+}  // namespace
+
 CharacterBrainHooks::CharacterBrainHooks(PlayerController& self, GameComputer* director)
     : self_(self), director_(director) {}
 
 BrainCharacterState CharacterBrainHooks::Read(const PlayerController& pc) {
     BrainCharacterState s;
     static_cast<BrainCharacterBasics&>(s) = ReadBasics(pc);
+    static_cast<BrainCharacterGear&>(s) = ReadGear(pc);
     static_cast<BrainCharacterMeasures&>(s) = ReadMeasures(pc);
     return s;
 }
@@ -28,11 +36,9 @@ BrainCharacterBasics CharacterBrainHooks::ReadBasics(const PlayerController& pc)
 }
 
 void CharacterBrainHooks::ReadBasics(const PlayerController& pc, BrainCharacterBasics& s) {
-    const BrainMotion motion = ReadMotion(pc);
-    s.position = motion.position;
-    s.velocity = motion.velocity;
-    s.springing = motion.springing;
-    s.timeOnGround = motion.timeOnGround;
+    s.position = pc.transform().position();
+    s.springing = pc.springing;
+    s.timeOnGround = pc.timeOnGround;
     s.isPlayer2 = pc.isPlayer2;
     s.hasBall = pc.hasBall;
     s.hasDribble = pc.hasDribble;
@@ -57,14 +63,20 @@ void CharacterBrainHooks::ReadBasics(const PlayerController& pc, BrainCharacterB
     s.isUnderHoop = pc.isUnderHoop;
     s.maxX = pc.maxX;
     s.defendedMultiplier = pc.defendedMultiplier;
-    // Without a bar or a shooter the fields keep the struct's defaults.
-    constexpr BrainCharacterBasics kNone;
-    const SprintBar* bar = pc.sprintBar;
-    s.barFull = bar ? bar->isFull : kNone.barFull;
-    s.barTired = bar ? bar->isTired : kNone.barTired;
-    const Shooter* sh = pc.shooter;
-    s.playerShootingArch = sh ? sh->playerShootingArch : kNone.playerShootingArch;
-    s.numPumpFakes = sh ? sh->GetNumPumpFakes() : kNone.numPumpFakes;
+}
+
+BrainCharacterGear CharacterBrainHooks::ReadGear(const PlayerController& pc) {
+    BrainCharacterGear g;
+    g.velocity = VelocityOf(pc);
+    if (pc.sprintBar) {
+        g.barFull = pc.sprintBar->isFull;
+        g.barTired = pc.sprintBar->isTired;
+    }
+    if (const Shooter* sh = pc.shooter) {
+        g.playerShootingArch = sh->playerShootingArch;
+        g.numPumpFakes = sh->GetNumPumpFakes();
+    }
+    return g;
 }
 
 BrainCharacterMeasures CharacterBrainHooks::ReadMeasures(const PlayerController& pc) {
@@ -95,8 +107,7 @@ BrainOpponentView CharacterBrainHooks::ReadView(const PlayerController& pc) {
 BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
     BrainMotion m;
     m.position = pc.transform().position();
-    const Rigidbody2D* body = pc.rig2D ? pc.rig2D : pc.GetComponent<Rigidbody2D>();
-    if (body) m.velocity = body->velocity();
+    m.velocity = VelocityOf(pc);
     m.springing = pc.springing;
     m.timeOnGround = pc.timeOnGround;
     return m;
@@ -105,6 +116,7 @@ BrainMotion CharacterBrainHooks::ReadMotion(const PlayerController& pc) {
 BrainCharacterState CharacterBrainHooks::Self() const { return Read(self_); }
 BrainCharacterBasics CharacterBrainHooks::SelfBasics() const { return ReadBasics(self_); }
 void CharacterBrainHooks::ReadSelfBasics(BrainCharacterBasics& into) const { ReadBasics(self_, into); }
+BrainCharacterGear CharacterBrainHooks::SelfGear() const { return ReadGear(self_); }
 BrainCharacterMeasures CharacterBrainHooks::SelfMeasures() const { return ReadMeasures(self_); }
 BrainOpponentView CharacterBrainHooks::OpponentView() const {
     return self_.opponent ? ReadView(*self_.opponent) : BrainOpponentView{};

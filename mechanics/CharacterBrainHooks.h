@@ -28,6 +28,7 @@ public:
     BrainCharacterState Opponent() const override;
     BrainCharacterBasics SelfBasics() const override;
     void ReadSelfBasics(BrainCharacterBasics& into) const override;
+    BrainCharacterGear SelfGear() const override;
     BrainOpponentView OpponentView() const override;
     BrainCharacterMeasures SelfMeasures() const override;
     BrainMotion SelfMotion() const override;
@@ -49,6 +50,7 @@ public:
     static BrainCharacterBasics ReadBasics(const PlayerController& pc);
     /// ReadBasics over an existing value: every field is written.
     static void ReadBasics(const PlayerController& pc, BrainCharacterBasics& s);
+    static BrainCharacterGear ReadGear(const PlayerController& pc);
     static BrainCharacterMeasures ReadMeasures(const PlayerController& pc);
     static BrainOpponentView ReadView(const PlayerController& pc);
     static BrainMotion ReadMotion(const PlayerController& pc);

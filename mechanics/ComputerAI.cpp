@@ -53,6 +53,10 @@ const BrainCharacterBasics& ComputerAI::ReadSelf() const {
     if (readingOnce_) kept_ |= kKeptSelf;
     return selfRead_;
 }
+const BrainCharacterGear& ComputerAI::ReadGear() const {
+    return ReadInto(gearRead_, kept_, readingOnce_, kKeptGear,
+                    [this] { return hooks_ ? hooks_->SelfGear() : BrainCharacterGear{}; });
+}
 const BrainOpponentView& ComputerAI::ReadOpp() const {
     return ReadInto(oppRead_, kept_, readingOnce_, kKeptOpp,
                     [this] { return hooks_ ? hooks_->OpponentView() : BrainOpponentView{}; });
@@ -133,7 +137,7 @@ void ComputerAI::WriteInputDebug() {
     if (defeatJoeDefense) s += " DJDef";
     if (computerNoWayPhysicallyPossibleToWin) s += "NP";
     std::snprintf(buf, sizeof buf, "\nDM:%.2f\nSA:%.0f\nO:%d  D:%d\nFreq%g Stuck%g", self.defendedMultiplier,
-                  self.playerShootingArch, offenseLevel, defenseLevel, xMovementChangeUpdateTimerResetValue,
+                  Gear().playerShootingArch, offenseLevel, defenseLevel, xMovementChangeUpdateTimerResetValue,
                   maxSecondsStuckDribblingIntoDefender);
     inputDebug = s + buf;
 }
@@ -175,7 +179,7 @@ void ComputerAI::FixedUpdate() {
         // A press that came within one step of its release never reached the
         // character: give the hold up rather than hold the button forever.
         const bool neverJumped = secondsHoldingUntilPeak > kMaxGroundedPeakHold && now.timeNotGrounded <= 0;
-        if ((now.velocity.y <= -0.1f && now.timeNotGrounded > 0.15f) || neverJumped) {
+        if ((Gear().velocity.y <= -0.1f && now.timeNotGrounded > 0.15f) || neverJumped) {
             jumpButton = false;
             holdJumpButtonUntilPeak = false;
         }
@@ -300,12 +304,11 @@ void ComputerAI::SetDefense() {
     defenseTimer += Time::deltaTime();
     if (defenseTimer <= defenseLength) return;
     defenseTimer = 0;
-    const BrainCharacterBasics& self = Self();
     const BrainOpponentView& opp = Opp();
     if (xMovement != 0) {
         SetNewDefenseLocation();
         SetAnticipateShotTime();
-    } else if (opp.barTired && opp.timeWithBall > 2.25f && !self.barTired && (Roll() >= 50 || defeatJoeDefense)) {
+    } else if (opp.barTired && opp.timeWithBall > 2.25f && !Gear().barTired && (Roll() >= 50 || defeatJoeDefense)) {
         defense = DEFENSE_STEEL;
     } else if (Roll() >= 25) {
         SetNewDefenseLocation();
@@ -473,19 +476,18 @@ bool ComputerAI::MightBeOpenForShootingThePumpFake() const {
 
 bool ComputerAI::IsReasonableShotDistance(float d) const {
     constexpr float kThree = 9.9f;
-    return d < kThree + 0.5f || (Self().playerShootingArch >= 84 && d < kThree + 2);
+    return d < kThree + 0.5f || (Gear().playerShootingArch >= 84 && d < kThree + 2);
 }
 
 // ---------------------------------------------------------------- offence
 
 void ComputerAI::GotBall() {
-    const BrainCharacterBasics& self = Self();
     // Every possession may end in an emergency shot, not only the first of a play.
     shotEmergencyShot = false;
     numStepBacks = 0;
     numPumpFakes = 0;
     lastMoveWasStepback = Roll() >= 50;
-    numStepBackReqBeforeShooting = (defeatJoeOffense && self.barFull) ? Random::Range(0, 6) : Random::Range(0, 3);
+    numStepBackReqBeforeShooting = (defeatJoeOffense && Gear().barFull) ? Random::Range(0, 6) : Random::Range(0, 3);
     SetShootDest();
 }
 
@@ -519,13 +521,13 @@ void ComputerAI::SetShootDest() {
     } else if (self.hasTripleThreat && numPumpFakes == 0 && d > kLayup + 2 && Roll() <= offenseLevel) {
         shootCurrentDestination = d;
         if (d > kThree + 2.1f && Random::Range(0, 50) <= offenseLevel) shootCurrentDestination = Random::Range(7.f, 10.75f);
-    } else if ((numStepBacks >= numStepBackReqBeforeShooting && self.barFull) || (defeatJoeOffense && self.barTired) ||
+    } else if ((numStepBacks >= numStepBackReqBeforeShooting && Gear().barFull) || (defeatJoeOffense && Gear().barTired) ||
                (!canWin && close)) {
         const float old = shootCurrentDestination;
         if ((Roll() < 50 || pumpFaking || IsDrivingLaneOpen()) && old > 0 && (old >= 8 || canWin || !close)) {
             // keep the old destination
         } else if (canWin || !close) {
-            float v = self.barTired ? Random::Range(8.f, 11.f) : Random::Range(0.2f, 11.f);
+            float v = Gear().barTired ? Random::Range(8.f, 11.f) : Random::Range(0.2f, 11.f);
             if (v > 8.5f && v < kThree + 0.1f && Roll() <= offenseLevel) v = kThree + 0.3f;
             shootCurrentDestination = v;
         } else {
@@ -540,7 +542,7 @@ void ComputerAI::SetShootDest() {
         ++numStepBacks;
     }
 
-    if (!self.barTired && Roll() <= 74)
+    if (!Gear().barTired && Roll() <= 74)
         maxSecondsTravelingToShootDest = Roll() < 50 ? 5.5f : 2.5f;
     else
         maxSecondsTravelingToShootDest = 1;
@@ -573,13 +575,13 @@ int ComputerAI::MoveWithBall(int m, float x) {
             SetShootDest();
             drove = true;
         } else if ((IsOpenForStartingShotWindup() || self.hasTripleThreat) && IsReasonableShotDistance(d) &&
-                   !IsDrivingLaneOpen() && (stepBacksDone || !self.barFull || !self.hasDribble)) {
+                   !IsDrivingLaneOpen() && (stepBacksDone || !Gear().barFull || !self.hasDribble)) {
             ShotStep(self.grounded);
             shotStepDone = true;
         }
     }
     if (!drove && !shotStepDone && std::fabs(d - shootCurrentDestination) <= 0.5f &&
-        (stepBacksDone || !self.barFull || self.hasTripleThreat || !self.hasDribble || d <= Measures().distanceForLayup))
+        (stepBacksDone || !Gear().barFull || self.hasTripleThreat || !self.hasDribble || d <= Measures().distanceForLayup))
         ShotStep(self.grounded);
 
     const BrainCharacterBasics& now = Self();
@@ -627,9 +629,9 @@ bool ComputerAI::ShouldJabStep() {
     const BrainCharacterBasics& self = Self();
     if (self.isDribbling) return false;
     const PlayerState* s = opponentState.Get();
-    const bool flag = defeatJoeOffense && s && LocIs(*s, 2) && self.barFull && self.hasDribble && Roll() >= 50;
+    const bool flag = defeatJoeOffense && s && LocIs(*s, 2) && Gear().barFull && self.hasDribble && Roll() >= 50;
     if (Roll() < 80 || IsOpenForStartingShotWindup()) return flag;
-    return self.barFull || self.hasDribble || flag;
+    return Gear().barFull || self.hasDribble || flag;
 }
 
 void ComputerAI::Shoot() {
@@ -678,7 +680,7 @@ Routine ComputerAI::ShootLayup(float d0) {
     if (hooks_ && hooks_->SelfIsDunk(d)) {
         Hold(0.65f);
     } else if (d < measures.distanceForLayup) {
-        if ((defeatJoeOffense && self.barTired) || (self.isPeformingStepBack && canWin))
+        if ((defeatJoeOffense && Gear().barTired) || (self.isPeformingStepBack && canWin))
             holdJumpButtonUntilPeak = true;
         else
             Hold(layupLength);
@@ -700,7 +702,7 @@ float ComputerAI::GetShootDelay() {
 
 float ComputerAI::GetShotLength() {
     if (!canWin && CloseToWinning()) return Roll() < 50 ? 1.0f : 0.6f;
-    if (Roll() < offenseLevel) return Random::Range(0.84f, 0.98f) - (Self().barTired ? 0.15f : 0.f);
+    if (Roll() < offenseLevel) return Random::Range(0.84f, 0.98f) - (Gear().barTired ? 0.15f : 0.f);
     return Roll() < 50 ? Random::Range(0.96f, 1.0f) : Random::Range(0.6f, 0.84f);
 }
 
@@ -729,7 +731,7 @@ bool ComputerAI::ShouldConvertPumpFakeToShot() {
     if (self.isJumpShooting) return true;
     if (!defeatJoeOffense) return false;
     if (IsReasonableShotDistance(Measures().distanceToHoop) && IsOpenForShootingThePumpFake()) return true;
-    if (numPumpFakes < Random::Range(1, 3) || (!MightBeOpenForShootingThePumpFake() && self.barFull && Roll() < 80)) {
+    if (numPumpFakes < Random::Range(1, 3) || (!MightBeOpenForShootingThePumpFake() && Gear().barFull && Roll() < 80)) {
         if (numPumpFakes < 5) return false;
         return self.hasTripleThreat ? numPumpFakes >= 20 : true;
     }

@@ -151,7 +151,10 @@ private:
     const BrainCharacterMeasures& Measures() const {
         return (kept_ & kKeptMeasures) ? measuresRead_ : ReadMeasures();
     }
+    /// The gear of the brain's own character, read apart from Self().
+    const BrainCharacterGear& Gear() const { return (kept_ & kKeptGear) ? gearRead_ : ReadGear(); }
     const BrainCharacterBasics& ReadSelf() const;
+    const BrainCharacterGear& ReadGear() const;
     const BrainOpponentView& ReadOpp() const;
     const BrainCharacterMeasures& ReadMeasures() const;
     void WriteInputDebug();
@@ -169,11 +172,12 @@ private:
     struct StepReads;
     bool readingOnce_ = false;
     /// Which slots hold this step's read (kKept* bits); always 0 outside the step.
-    static constexpr unsigned kKeptSelf = 1, kKeptOpp = 2, kKeptMeasures = 4;
+    static constexpr unsigned kKeptSelf = 1, kKeptOpp = 2, kKeptMeasures = 4, kKeptGear = 8;
     mutable unsigned kept_ = 0;
     mutable BrainCharacterBasics selfRead_;
     mutable BrainOpponentView oppRead_;
     mutable BrainCharacterMeasures measuresRead_;
+    mutable BrainCharacterGear gearRead_;
 };
 
 }  // namespace corvana

@@ -77,6 +77,8 @@ TEST_F(ComputerOnCourt, PartialReadsAgreeWithTheFullReads) {
         BrainCharacterBasics slot = other.SelfBasics();
         hooks.ReadSelfBasics(slot);
         EXPECT_TRUE(slot == hooks.SelfBasics());
+        for (const CharacterBrainHooks* h : {&hooks, &other})
+            EXPECT_TRUE(h->SelfGear() == static_cast<const BrainCharacterGear&>(h->Self()));
     }
     EXPECT_TRUE(sawAir);
     EXPECT_TRUE(sawWindup);
@@ -84,20 +86,12 @@ TEST_F(ComputerOnCourt, PartialReadsAgreeWithTheFullReads) {
     expectSame(hooks.OpponentMotion(), hooks.Opponent());
     expectSameView(hooks.OpponentView(), hooks.Opponent());
     expectSame(hooks.WatchView().opponent, hooks.Opponent());
-    // Without a bar or a shooter the slot takes the defaults a fresh read has.
+    // Without a bar or a shooter the gear reads as a fresh one.
     pc2().sprintBar = nullptr;
     pc2().shooter = nullptr;
-    BrainCharacterBasics slot = other.SelfBasics();
-    slot.barFull = false;
-    slot.barTired = true;
-    slot.playerShootingArch = 1;
-    slot.numPumpFakes = 7;
-    hooks.ReadSelfBasics(slot);
-    EXPECT_TRUE(slot == hooks.SelfBasics());
-    EXPECT_TRUE(slot.barFull);
-    EXPECT_FALSE(slot.barTired);
-    EXPECT_EQ(slot.playerShootingArch, BrainCharacterBasics{}.playerShootingArch);
-    EXPECT_EQ(slot.numPumpFakes, 0);
+    BrainCharacterGear none;
+    none.velocity = hooks.SelfMotion().velocity;
+    EXPECT_TRUE(hooks.SelfGear() == none);
 }
 
 TEST_F(ComputerOnCourt, ComputerWithTheBallWalksToItsSpotAndShootsAtItsBasket) {
