@@ -28,6 +28,9 @@ void Transform::Changed() {
 
 void Transform::ForgetKept() {
     worldKept_ = false;
+    // Most moves come with no child's pose kept: the children are not touched.
+    if (!childKept_) return;
+    childKept_ = false;
     for (GameObject* child : owner_.children_) child->transform_.Forget();
 }
 
@@ -38,6 +41,7 @@ const Transform::World& Transform::WorkOutWorld() const {
     World w;
     if (p) {
         const World& pw = p->world();
+        p->childKept_ = true;
         w.position = pw.position + Rotated({localPosition_.x * pw.scale.x, localPosition_.y * pw.scale.y}, pw.cos, pw.sin);
         w.rotation = pw.rotation + localRotation_;
         w.scale = {pw.scale.x * localScale_.x, pw.scale.y * localScale_.y};

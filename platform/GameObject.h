@@ -74,6 +74,7 @@ private:
     Vec2 localScale_{1, 1};
     mutable World world_{};
     mutable bool worldKept_ = false;
+    mutable bool childKept_ = false;  // some child has worked out its pose since this forgot theirs
 };
 
 /// A scene object: a name, a tag, a physics layer, an active flag, a place in

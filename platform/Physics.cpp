@@ -31,16 +31,14 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     b2World world{b2Vec2(0, -9.81f)};
     std::array<std::string, 32> names{};
     std::array<uint32_t, 32> matrix{};
-    std::vector<Rigidbody2D*> bodies;
+    // The bodies, with what a step's write-back reads, so that it reads no component.
+    struct Held {
+        Rigidbody2D* rb;
+        b2Body* body;
+        Transform* transform;
+    };
+    std::vector<Held> bodies;
     std::vector<Collider2D*> colliders;
-    bool syncing = false;
-    // Objects moved by code since the last sync carry this round's number;
-    // their bodies and shapes follow before the next step or query. A sync
-    // starts a new round, which forgets every mark at once.
-    uint64_t round = 1;
-    bool anyMarked = false;  // some object was moved this round
-    bool anyMoved = false;   // one of them holds a collider or a body, at or below it
-    bool anyDirty = false;  // some collider's shape waits to be rebuilt
 
     struct Pair {
         Pair(Collider2D* first, Collider2D* second, PairKey key, bool sensor)
@@ -529,13 +527,9 @@ void PhysicsWorld::Refilter(GameObject& obj) {
         }
 }
 
-void PhysicsWorld::MarkMoved(GameObject& obj) {
-    if (impl_->syncing) return;
-    obj.movedRound_ = impl_->round;
-    impl_->anyMarked = true;
-    if (!obj.holdsPhysics_) return;
+void PhysicsWorld::MovedHolder(GameObject& obj) {
     HoldsPhysics(obj);  // after a re-parent, its new parents hold it too
-    impl_->anyMoved = true;
+    anyMoved_ = true;
 }
 
 void PhysicsWorld::HoldsPhysics(GameObject& obj) {
@@ -543,46 +537,41 @@ void PhysicsWorld::HoldsPhysics(GameObject& obj) {
     obj.holdsPhysics_ = true;
     for (GameObject* a = obj.parent_; a && !a->holdsPhysics_; a = a->parent_) a->holdsPhysics_ = true;
     // A move earlier in this round may have been of this object or one above it.
-    if (impl_->anyMarked) impl_->anyMoved = true;
+    if (anyMarked_) anyMoved_ = true;
 }
 
 bool PhysicsWorld::MovedSinceSync(const GameObject& o) const {
     for (const GameObject* a = &o; a; a = a->parent_)
-        if (a->movedRound_ == impl_->round) return true;
+        if (a->movedRound_ == round_) return true;
     return false;
-}
-
-void PhysicsWorld::SyncTransforms() {
-    // Queries call this every time; in the usual case nothing was moved.
-    if (impl_->anyMarked || impl_->anyDirty) SyncMoved();
 }
 
 void PhysicsWorld::SyncMoved() {
     Impl& w = *impl_;
-    if (w.anyMarked && !w.anyMoved) {
+    if (anyMarked_ && !anyMoved_) {
         // Only objects with no physics at or below them moved: nothing follows.
-        ++w.round;
-        w.anyMarked = false;
+        ++round_;
+        anyMarked_ = false;
     }
-    if (w.anyMoved) {
+    if (anyMoved_) {
         auto pose = [](b2Body* b, GameObject& o) {
             b->SetTransform(B2(o.transform().position()), o.transform().rotation() * kDegToRad);
         };
-        for (Rigidbody2D* rb : w.bodies)
-            if (rb->data()->body && MovedSinceSync(rb->gameObject())) pose(rb->data()->body, rb->gameObject());
+        for (const Impl::Held& h : w.bodies)
+            if (MovedSinceSync(h.transform->gameObject())) pose(h.body, h.transform->gameObject());
         for (Collider2D* c : w.colliders) {
             auto* d = c->data();
             if (!d->fixture || !MovedSinceSync(c->gameObject())) continue;
             if (d->ownBody) pose(d->ownBody, c->gameObject());
             bool onChild = d->holder && &d->holder->gameObject() != &c->gameObject();
             // A child moves against its body; any collider may have been rescaled.
-            if (onChild || c->transform().lossyScale() != d->builtScale) w.anyDirty = d->shapeDirty = true;
+            if (onChild || c->transform().lossyScale() != d->builtScale) anyDirty_ = d->shapeDirty = true;
         }
-        ++w.round;
-        w.anyMarked = w.anyMoved = false;
+        ++round_;
+        anyMarked_ = anyMoved_ = false;
     }
-    if (!w.anyDirty) return;
-    w.anyDirty = false;
+    if (!anyDirty_) return;
+    anyDirty_ = false;
     for (size_t i = 0; i < w.colliders.size(); ++i) {
         Collider2D* c = w.colliders[i];
         if (c->data()->shapeDirty) c->Rebuild();
@@ -592,16 +581,16 @@ void PhysicsWorld::SyncMoved() {
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     impl_->world.Step(dt, velocityIterations, positionIterations);
-    impl_->syncing = true;
-    for (Rigidbody2D* rb : impl_->bodies) {
-        b2Body* b = rb->data()->body;
-        if (!b || b->GetType() == b2_staticBody) continue;
-        Transform& t = rb->transform();
+    syncing_ = true;
+    for (const Impl::Held& h : impl_->bodies) {
+        b2Body* b = h.body;
+        if (b->GetType() == b2_staticBody) continue;
+        Transform& t = *h.transform;
         Vec2 p = V2(b->GetPosition());
         if (p != t.position()) t.SetPosition(p);
-        if (!rb->freezeRotation()) t.SetRotation(b->GetAngle() * kRadToDeg);
+        if (!b->IsFixedRotation()) t.SetRotation(b->GetAngle() * kRadToDeg);  // the body's is freezeRotation
     }
-    impl_->syncing = false;
+    syncing_ = false;
     impl_->AfterStep();
 }
 
@@ -657,7 +646,7 @@ void Rigidbody2D::OnEnable() {
     data_.body = w.world.CreateBody(&def);
     Engine::Current().physics().HoldsPhysics(gameObject());
     simulated_ = true;
-    w.bodies.push_back(this);
+    w.bodies.push_back({this, data_.body, &transform()});
     // Colliders that were there before the body move onto it.
     std::vector<Collider2D*> held;
     CollectHeld(gameObject(), true, held);
@@ -682,7 +671,8 @@ void Rigidbody2D::OnDisable() {
     if (data_.body) w.world.DestroyBody(data_.body);
     data_.body = nullptr;
     simulated_ = false;
-    w.bodies.erase(std::remove(w.bodies.begin(), w.bodies.end(), this), w.bodies.end());
+    w.bodies.erase(std::remove_if(w.bodies.begin(), w.bodies.end(), [&](const PhysicsWorld::Impl::Held& h) { return h.rb == this; }),
+                   w.bodies.end());
     for (auto* c : held)
         if (c->isActiveAndEnabled() && !c->gameObject().IsMarkedForDestroy()) c->Rebuild();
 }

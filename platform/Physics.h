@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Vec2.h"
 
 class b2World;
@@ -79,9 +80,18 @@ public:
     /// The object was moved, turned or scaled by code: its bodies and shapes
     /// (and its descendants') follow before the next step or query. Objects
     /// with no collider or body at or below them are passed over.
-    void MarkMoved(GameObject& obj);
+    void MarkMoved(GameObject& obj) {
+        // Inline: every change of every transform comes here.
+        if (syncing_) return;
+        obj.movedRound_ = round_;
+        anyMarked_ = true;
+        if (obj.holdsPhysics_) MovedHolder(obj);
+    }
     /// Brings bodies and shapes to where code moved their objects.
-    void SyncTransforms();
+    void SyncTransforms() {
+        // Queries call this every time; in the usual case nothing was moved.
+        if (anyMarked_ || anyDirty_) SyncMoved();
+    }
 
     /// The Box2D world underneath, for benchmarks that compare against it.
     b2World* native();
@@ -95,8 +105,18 @@ public:
 
 private:
     bool MovedSinceSync(const GameObject& o) const;
+    void MovedHolder(GameObject& obj);
     void SyncMoved();
     std::unique_ptr<Impl> impl_;
+    // Objects moved by code since the last sync carry this round's number;
+    // their bodies and shapes follow before the next step or query. A sync
+    // starts a new round, which forgets every mark at once. Here rather than
+    // in Impl, beside the pointer to it, as every transform change reads them.
+    uint64_t round_ = 1;
+    bool syncing_ = false;    // bodies are writing their poses back: not moves by code
+    bool anyMarked_ = false;  // some object was moved this round
+    bool anyMoved_ = false;   // one of them holds a collider or a body, at or below it
+    bool anyDirty_ = false;   // some collider's shape waits to be rebuilt
 };
 
 /// A rigid body. Colliders on this object and on children without a body of
