@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mechanics/CharacterRig.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
@@ -176,7 +177,16 @@ void IkBall::Retarget(GameObject& target) {
             }
         }
     CharacterRig* before = rig_.Get();
-    if (before && before != carrier) before->SetBallFollowed(false);
+    if (!toldRigs_) {
+        // The rigs showing learn that this ball reads their carried balls,
+        // so those not followed stop placing them before their first catch.
+        const std::vector<CharacterRig*> rigs = gameObject().engine().FindObjectsOfType<CharacterRig>();
+        toldRigs_ = !rigs.empty();
+        for (CharacterRig* rig : rigs)
+            if (rig != carrier) rig->SetBallFollowed(false);
+    } else if (before && before != carrier) {
+        before->SetBallFollowed(false);
+    }
     if (carrier) carrier->SetBallFollowed(true);
     rig_ = carrier;
 }

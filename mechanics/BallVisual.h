@@ -83,6 +83,7 @@ private:
     // carried ball is read.
     void Retarget(GameObject& target);
     Ref<CharacterRig> rig_;
+    bool toldRigs_ = false;  // until some are found, each new target looks again
 };
 
 /// Keeps a shadow on the floor under its parent, shrinking as the parent rises.

@@ -64,58 +64,50 @@ TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
 
 // Only the drawn ball reads where a rig puts the carried ball, so the rig
 // leaves it while the drawn ball follows something else. Whenever the drawn
-// ball follows it, the carried ball must be where a rig that never stopped
-// placing it has it: at once when it is taken back, even if the character
-// turned since the last frame, and in every frame after.
-TEST(CharacterRig, ACarriedBallTakenBackIsWhereAnAlwaysPlacedOneIs) {
+// ball follows it, the carried ball must be where the last frame put it: at
+// once when it is taken back, even if the character turned since that frame,
+// and at the hand of the pose shown in every frame after.
+TEST(CharacterRig, ACarriedBallTakenBackIsWhereTheLastFrameWouldHavePutIt) {
     Engine engine;
-    struct Character {
-        Animator* anim;
-        CharacterRig* rig;
-        GameObject* ball;
-    };
-    auto make = [&](const char* name) {
-        GameObject& root = engine.CreateObject(name);
-        Character c{&root.AddComponent<Animator>(), nullptr, &engine.CreateObject("AnimatedBall", &root)};
-        c.rig = &engine.CreateObject("Rig", &root).AddComponent<CharacterRig>();
-        c.rig->anim = c.anim;
-        c.rig->animatedBall = c.ball;
-        return c;
-    };
-    const Character followed = make("Followed"), alone = make("Alone");
+    GameObject& root = engine.CreateObject("Character");
+    Animator& anim = root.AddComponent<Animator>();
+    GameObject& ball = engine.CreateObject("AnimatedBall", &root);
+    CharacterRig& rig = engine.CreateObject("Rig", &root).AddComponent<CharacterRig>();
+    rig.anim = &anim;
+    rig.animatedBall = &ball;
     GameObject& loose = engine.CreateObject("Ball");
     IkBall& drawn = engine.CreateObject("IkBall").AddComponent<IkBall>();
 
-    auto pose = [&](bool hasBall, float speed, bool left) {
-        for (const Character* c : {&followed, &alone}) {
-            c->anim->SetBool("HasBall", hasBall);
-            c->anim->SetFloat("Speed", speed);
-            c->rig->gameObject().SendMessage("SetFlip", left);
-        }
+    // The carried ball for the pose shown, facing left or right.
+    auto atHand = [&](bool left) {
+        const CharacterPose& pose = rig.pose();
+        const Vec2 hand = CharacterRig::FrontHandOf(pose);
+        const Vec2 at = pose.ballHeight >= 0 ? Vec2{hand.x + 0.08f, CharacterRig::kFeetY + 0.12f + pose.ballHeight}
+                                             : hand + Vec2{0.06f, 0.1f};
+        return Vec2{left ? -at.x : at.x, at.y};
     };
-    auto expectPlacedAlike = [&](const char* when, int frame) {
-        const Vec2 a = followed.ball->transform().localPosition(), b = alone.ball->transform().localPosition();
-        ASSERT_TRUE(SameBits(a, b)) << when << " frame " << frame << ": " << a.x << "," << a.y << " vs " << b.x
-                                    << "," << b.y;
+    auto params = [&](bool hasBall, float speed) {
+        anim.SetBool("HasBall", hasBall);
+        anim.SetFloat("Speed", speed);
     };
-    auto frames = [&](const char* when, int n, bool read) {
+    auto frames = [&](const char* when, int n, bool left) {
         for (int i = 0; i < n; ++i) {
             engine.Frame(0.02f);
-            if (!read) continue;
-            expectPlacedAlike(when, i);
-            ASSERT_EQ(drawn.transform().position(), followed.ball->transform().position()) << when << " frame " << i;
+            ASSERT_TRUE(SameBits(ball.transform().localPosition(), atHand(left))) << when << " frame " << i;
+            ASSERT_EQ(drawn.transform().position(), ball.transform().position()) << when << " frame " << i;
         }
     };
 
-    pose(true, 4, false);
-    drawn.FixToTarget(*followed.ball);
-    frames("dribbling", 20, true);
+    params(true, 4);
+    drawn.FixToTarget(ball);
+    frames("dribbling", 20, false);
     drawn.FollowTarget(loose);  // shot: the drawn ball leaves the hand
-    pose(false, 6, false);
-    frames("running without the ball", 25, false);
-    pose(true, 2, true);  // turns and catches between two frames
-    drawn.FixToTarget(*followed.ball);
-    expectPlacedAlike("caught", 0);
+    params(false, 6);
+    for (int i = 0; i < 25; ++i) engine.Frame(0.02f);
+    params(true, 2);
+    rig.gameObject().SendMessage("SetFlip", true);  // turns and catches between two frames
+    drawn.FixToTarget(ball);
+    ASSERT_TRUE(SameBits(ball.transform().localPosition(), atHand(false))) << "caught";
     frames("dribbling again", 20, true);
 }
 
