@@ -189,6 +189,31 @@ std::vector<std::string> OpponentsOf(int num) {
     return names;
 }
 
+// The fixed text of every record: the table never changes in a run, so the
+// names, the opponents and the completion keys are made once, not at every build.
+struct FixedText {
+    std::vector<std::string> names;                   // rows 0..124
+    std::vector<std::vector<std::string>> opponents;  // rows 0..124, then the live event
+    std::vector<std::string> completedKeys, currentRoundKeys;  // by tournament number
+};
+
+const FixedText& Fixed() {
+    static const FixedText text = [] {
+        FixedText t;
+        for (size_t n = 0; n < kTournamentRows.size(); ++n) {
+            t.names.push_back(std::string(kTournamentRows[n].place) + " 锦标赛");
+            t.opponents.push_back(OpponentsOf(static_cast<int>(n)));
+        }
+        t.opponents.push_back(OpponentsOf(Tournament::LIVE_EVENT_NUM));
+        for (int num = 0; num < Tournaments::NUM_TOURNAMENTS; ++num) {
+            t.completedKeys.push_back(Tournament::TOURNAMENT_COMPLETED_KEY + std::to_string(num));
+            t.currentRoundKeys.push_back(Tournament::TOURNAMENT_CURRENT_ROUND_KEY + std::to_string(num));
+        }
+        return t;
+    }();
+    return text;
+}
+
 }  // namespace
 
 void Tournaments::EnsureBuilt() {
@@ -213,18 +238,20 @@ void Tournaments::InstantiateTournaments() {
     numChampionships = 0;
     numTrophies = 0;
     tournaments = {};
+    tournaments.reserve(NUM_TOURNAMENTS);
+    const FixedText& text = Fixed();
     for (size_t n = 0; n < kTournamentRows.size(); ++n) {
         const TournamentRow& row = kTournamentRows[n];
         const int arena = row.arena >= 0 ? row.arena : ArenaChooser::GetMinnesotaArena();
-        AddTournament(row.female, std::string(row.place) + " 锦标赛", row.prereq, row.cash, 0,
-                      tournamentTypeEnum::ThreeRound, OpponentsOf(static_cast<int>(n)), arena);
+        AddTournament(row.female, text.names[n], row.prereq, row.cash, 0, tournamentTypeEnum::ThreeRound,
+                      text.opponents[n], arena);
     }
     // The live event alternates between men's and women's seasons once a
     // women's starter is signed.
     const bool liveFemale =
         Players::GetActiveStarterNum(true) >= 0 && PlayerPrefs::GetInt("LB_VERSION", 0) % 2 == 0;
     AddTournament(liveFemale, ArenaChooser::GetLiveEventName(), 1, 0, 0, tournamentTypeEnum::LiveEvent,
-                  OpponentsOf(Tournament::LIVE_EVENT_NUM), ArenaChooser::GetLiveEventArena());
+                  text.opponents.back(), ArenaChooser::GetLiveEventArena());
 }
 
 void Tournaments::AddTournament(bool isFemale, const std::string& name, int prereq, int cash, int gold,
@@ -264,12 +291,16 @@ void Tournaments::SetCurrentTournamentNum(int num) {
 }
 
 int Tournaments::GetNumCompletions(int num) {
+    if (num >= 0 && num < NUM_TOURNAMENTS)
+        return PlayerPrefs::GetInt(Fixed().completedKeys[static_cast<size_t>(num)]);
     return PlayerPrefs::GetInt(Tournament::TOURNAMENT_COMPLETED_KEY + std::to_string(num));
 }
 
 bool Tournaments::TournamentIsCompleted(int num) { return GetNumCompletions(num) > 0; }
 
 int Tournaments::GetCurrentRound(int num) {
+    if (num >= 0 && num < NUM_TOURNAMENTS)
+        return PlayerPrefs::GetInt(Fixed().currentRoundKeys[static_cast<size_t>(num)]);
     return PlayerPrefs::GetInt(Tournament::TOURNAMENT_CURRENT_ROUND_KEY + std::to_string(num));
 }
 

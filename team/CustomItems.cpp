@@ -87,7 +87,10 @@ void CustomItems::InstantiateCustomItems() {
 std::shared_ptr<CustomItem> CustomItems::GetActiveItem(int type) {
     ItemList* list = ListOf(type);
     if (!list || list->empty()) return nullptr;
-    const int stored = PlayerPrefs::GetInt(ActiveKey(type));
+    // Asked at every play's dressing: the keys are made once.
+    static const std::string kActiveKeys[NUM_TYPES] = {ActiveKey(BALL), ActiveKey(JERSEY), ActiveKey(ARM_BAND),
+                                                       ActiveKey(PANTS), ActiveKey(SHOES)};
+    const int stored = PlayerPrefs::GetInt(kActiveKeys[type]);
     if (stored < 0 || stored >= static_cast<int>(list->size())) {
         Log::Write("CustomItems.GetActiveItem(", type, "): stored position ", stored, " is outside the list; wearing item 0");
         return list->front();
