@@ -55,6 +55,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     std::vector<Pair> now, before;
     std::vector<uint32_t> touching;  // into now, by key; ended pairs leave at once
     bool touchingIsNow = true;       // touching is every pair of now: none has left it since
+    bool allStay = false;            // this step: every pair of now stays, and stayed is not listed
     std::vector<uint32_t> entered, stayed, exited;  // into now, now and before
 
     // The touching contacts as Box2D reports them beginning and ending, by
@@ -64,6 +65,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         PairKey key;
         Collider2D* a;       // the lower id
         Collider2D* b;
+        GameObject* bObject;   // b's object and body, which stay while the contact does
+        Rigidbody2D* bHolder;
         b2Contact* contact;  // null once it ended; such entries go at the next step's end
         Vec2 velocity;       // relative velocity (a - b) when it began in this step
         bool began;          // in this step
@@ -126,12 +129,14 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         auto it = std::lower_bound(touches.begin(), touches.end(), key,
                                    [](const Touch& t, const PairKey& k) { return t.key < k; });
         if (it == touches.end() || it->key != key) {
-            it = touches.insert(it, Touch{key, nullptr, nullptr, nullptr, {}, false, false, false});
+            it = touches.insert(it, Touch{key, nullptr, nullptr, nullptr, nullptr, nullptr, {}, false, false, false});
             touchesChanged = true;
         }
         // Again after it ended in this step or since the last: the latest counts.
         it->a = flipped ? b : a;
         it->b = flipped ? a : b;
+        it->bObject = &it->b->gameObject();
+        it->bHolder = it->b->data()->holder;
         it->contact = c;
         it->velocity = flipped ? -rel : rel;
         it->began = true;
@@ -185,12 +190,12 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         }
     }
 
-    static Collision2D Info(Collider2D* self, Collider2D* other, Vec2 point, Vec2 normalFromOther, Vec2 rel) {
+    static Collision2D Info(const Touch& t, Vec2 point, Vec2 normalFromOther, Vec2 rel) {
         Collision2D info;
-        info.collider = other;
-        info.otherCollider = self;
-        info.gameObject = &other->gameObject();
-        info.rigidbody = other->data()->holder;
+        info.collider = t.b;
+        info.otherCollider = t.a;
+        info.gameObject = t.bObject;
+        info.rigidbody = t.bHolder;
         info.point = point;
         info.normal = normalFromOther;
         info.relativeVelocity = rel;
@@ -230,38 +235,52 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         for (uint32_t k : ended) SendExit(now[k]);
     }
 
-    void AfterStep() {
-        std::swap(now, before);
-        now.clear();
-        if (touchesChanged)
-            touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return !t.contact; }),
-                          touches.end());
-        for (Touch& t : touches) {
-            b2Contact* c = t.contact;
-            if (sensorsChanged) t.trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-            Pair& p = now.emplace_back(t.a, t.b, t.key, t.trigger);
-            if (!p.trigger) {
-                b2WorldManifold wm;
-                c->GetWorldManifold(&wm);
-                Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
-                if (t.flipped) normal = -normal;
-                Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : t.a->WorldCentre();
-                const Vec2 rel = t.began ? t.velocity : Vec2{};
-                // Seen from a, the other side is b and the normal points from b to a.
-                p.info = Info(t.a, t.b, point, -normal, -rel);
-            }
-            t.began = false;
-        }
-        sensorsChanged = false;
+    // A solid pair's data as of this step, seen from a.
+    static void Describe(const Touch& t, Pair& p) {
+        b2Contact* c = t.contact;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
+        if (t.flipped) normal = -normal;
+        Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : t.a->WorldCentre();
+        const Vec2 rel = t.began ? t.velocity : Vec2{};
+        // Seen from a, the other side is b and the normal points from b to a.
+        p.info = Info(t, point, -normal, -rel);
+    }
 
-        // Both lists are sorted: one merge walk splits them into the three
-        // kinds. When the same pairs touch as after the last step, all stay.
+    void AfterStep() {
         entered.clear();
         stayed.clear();
         exited.clear();
-        if (!touchesChanged && touchingIsNow) {
-            for (uint32_t k = 0; k < now.size(); ++k) stayed.push_back(k);
+        allStay = !touchesChanged && touchingIsNow;
+        if (allStay) {
+            // The same pairs touch as after the last step, in the same places
+            // of now: all stay, and only what a step changes is written again.
+            for (size_t k = 0; k < touches.size(); ++k) {
+                Touch& t = touches[k];
+                Pair& p = now[k];
+                if (sensorsChanged) {
+                    t.trigger = t.contact->GetFixtureA()->IsSensor() || t.contact->GetFixtureB()->IsSensor();
+                    p.trigger = t.trigger;
+                    p.info = {};
+                }
+                if (!t.trigger) Describe(t, p);
+                t.began = false;
+            }
+            sensorsChanged = false;
         } else {
+            std::swap(now, before);
+            now.clear();
+            touches.erase(std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return !t.contact; }),
+                          touches.end());
+            for (Touch& t : touches) {
+                if (sensorsChanged) t.trigger = t.contact->GetFixtureA()->IsSensor() || t.contact->GetFixtureB()->IsSensor();
+                Pair& p = now.emplace_back(t.a, t.b, t.key, t.trigger);
+                if (!p.trigger) Describe(t, p);
+                t.began = false;
+            }
+            sensorsChanged = false;
+            // Both lists are sorted: one merge walk splits them into the three kinds.
             uint32_t i = 0;
             size_t j = 0;
             while (i < now.size() || j < touching.size()) {
@@ -274,11 +293,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                     ++j;
                 }
             }
+            touchesChanged = false;
+            touching.resize(now.size());
+            std::iota(touching.begin(), touching.end(), 0u);
+            touchingIsNow = true;
         }
-        touchesChanged = false;
-        touching.resize(now.size());
-        std::iota(touching.begin(), touching.end(), 0u);
-        touchingIsNow = true;
 
         static constexpr Component::HandlerBit kTriggerBits[] = {Component::kTriggerEnter, Component::kTriggerStay,
                                                                  Component::kTriggerExit};
@@ -306,8 +325,12 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         };
         for (uint32_t k : entered) send(now[k], 0);
         // With no stay handler anywhere none can be called, nor one added.
-        if (engine.handlersInUse() & (Component::kTriggerStay | Component::kCollisionStay))
-            for (uint32_t k : stayed) send(now[k], 1);
+        if (engine.handlersInUse() & (Component::kTriggerStay | Component::kCollisionStay)) {
+            if (allStay)
+                for (Pair& p : now) send(p, 1);
+            else
+                for (uint32_t k : stayed) send(now[k], 1);
+        }
         for (uint32_t k : exited) send(before[k], 2);
     }
 };

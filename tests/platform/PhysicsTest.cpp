@@ -26,9 +26,13 @@ struct Probe : Component {
         events.push_back("hit:" + c.gameObject->tag());
         hitVelocity = c.relativeVelocity;
     }
-    void OnCollisionExit2D(const Collision2D& c) override { events.push_back("part:" + c.gameObject->tag()); }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        events.push_back("part:" + c.gameObject->tag());
+        partPoint = c.point;
+    }
     int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
     Vec2 hitVelocity;  // of the last enter, the other side's less this side's
+    Vec2 partPoint;    // of the last exit
 };
 
 struct PhysicsFixture : testing::Test {
@@ -442,6 +446,26 @@ TEST_F(PhysicsFixture, AnEnterCarriesTheSpeedOfImpactSeenFromEachSide) {
         EXPECT_NEAR(ball->hitVelocity.y, impact, 0.1f * impact);  // the floor comes up at the ball
         EXPECT_EQ(floor->hitVelocity.y, -ball->hitVelocity.y);
     }
+}
+
+// An exit tells where the pair last touched, however long it touched.
+TEST_F(PhysicsFixture, AnExitCarriesTheLastPointOfContact) {
+    GameObject& floor = engine.CreateObject("Floor");
+    floor.SetTag("Ground");
+    floor.AddComponent<BoxCollider2D>(Vec2{40, 1});
+    floor.transform().SetPosition({0, -0.5f});
+    GameObject& b = Ball({0, 0.25f});
+    auto& probe = b.AddComponent<Probe>();
+    auto* rb = b.GetComponent<Rigidbody2D>();
+    Steps(5);
+    rb->SetVelocity({4, 0});
+    Steps(30);
+    const float lastX = b.transform().position().x;
+    ASSERT_GT(lastX, 1.f);
+    b.transform().SetPosition({lastX, 5});
+    Steps(1);
+    ASSERT_EQ(probe.Count("part:Ground"), 1);
+    EXPECT_NEAR(probe.partPoint.x, lastX, 0.2f);
 }
 
 // Box2D drops a rebuilt shape's contacts and makes new ones, and a collider
