@@ -38,7 +38,7 @@ public:
 /// or a tip (flight altered), from the ball's and the defender's velocities.
 /// The box widens near the hoop the character defends so shots at the rim are
 /// easier to reach.
-class ShotBlocker : public Component {
+class ShotBlocker final : public Component {
 public:
     PlayerController* pc = nullptr;
     VoiceOvers* voiceOvers = nullptr;
