@@ -115,12 +115,9 @@ void ComputerAI::SetStats() {
 void ComputerAI::Update() {
     if (!hooks_ || Time::timeScale() <= 0) return;
     // Each edge lasts one frame, as a person's press does.
-    bool down = false, up = false;
-    if (jumpButton != jumpButtonLast) {
-        (jumpButton ? down : up) = true;
-        jumpButtonLast = jumpButton;
-    }
-    hooks_->SetInputs(Side() * static_cast<float>(xMovement), down, up);
+    const bool edge = jumpButton != jumpButtonLast;
+    jumpButtonLast = jumpButton;
+    hooks_->SetInputs(Side() * static_cast<float>(xMovement), edge && jumpButton, edge && !jumpButton);
 
     if (showInputDebug) WriteInputDebug();
 }

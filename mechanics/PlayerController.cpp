@@ -583,15 +583,6 @@ void PlayerController::OnTipOff(bool ballToP1, bool ballToP2, bool extraHighBall
         StartRoutine(computerAI->OnTipOff(ballToP1, ballToP2, extraHighBall, hardForUserToGet));
 }
 
-void PlayerController::SetMove(float m) {
-    // A long windup freezes the held direction; clearing moveLast makes the
-    // next step see a change of input.
-    if (jumpShotWindupTimer < 0.2f)
-        move = m;
-    else
-        moveLast = 0;
-}
-
 void PlayerController::ResetAnimTriggers() {
     if (!anim) return;
     for (const char* t : {"PickupBall", "PickupBallMiddle", "CatchOnGround", "StartSpringing"}) anim->ResetTrigger(t);

@@ -133,7 +133,14 @@ public:
     /// The catch zones hand the ball to this character.
     virtual void GetBall();
     virtual bool IsBeet() const;
-    virtual void SetMove(float m);
+    /// A long windup freezes the held direction; clearing moveLast makes the
+    /// next step see a change of input. Inline: the brain sets it every frame.
+    virtual void SetMove(float m) {
+        if (jumpShotWindupTimer < 0.2f)
+            move = m;
+        else
+            moveLast = 0;
+    }
     virtual float GetDistanceForLayup() const;
     virtual bool IsDunk(float distance) const;
     virtual float GetTimeSinceStartOfPlay() const { return timeSinceStartOfPlay; }
