@@ -93,11 +93,60 @@ size_t Animator::Slot(std::string_view name) {
     return params_.size() - 1;
 }
 
-void Animator::Play(const std::string& state) {
+void Animator::Awake() {
+    awake_ = true;
+    SyncClock();
+}
+
+void Animator::SyncClock() {
+    if (!awake_ || updating_) return;
+    Engine& engine = gameObject().engine();
+    const bool kept = clock_ >= 0;
+    if (OnlyClocks() && !kept) {
+        clock_ = engine.KeepClock(*this, {stateTime_, speed_});
+    } else if (!OnlyClocks() && kept) {
+        const Engine::KeptClock k = engine.ReleaseClock(*this);
+        stateTime_ = k.time;
+        speed_ = k.rate;
+        clock_ = -1;
+    }
+}
+
+float Animator::speed() const {
+    return clock_ >= 0 ? gameObject().engine().Clock(static_cast<uint32_t>(clock_)).rate : speed_;
+}
+void Animator::SetSpeed(float speed) {
+    if (clock_ >= 0)
+        gameObject().engine().Clock(static_cast<uint32_t>(clock_)).rate = speed;
+    else
+        speed_ = speed;
+}
+float Animator::stateTime() const {
+    return clock_ >= 0 ? gameObject().engine().Clock(static_cast<uint32_t>(clock_)).time : stateTime_;
+}
+
+void Animator::AddState(const std::string& name) {
+    states_.push_back(name);
+    SyncClock();
+}
+void Animator::AddTransition(Transition t) {
+    transitions_.push_back(std::move(t));
+    SyncClock();
+}
+
+void Animator::Enter(const std::string& state) {
     std::string previous = state_;
     state_ = state;
-    stateTime_ = 0;
+    if (clock_ >= 0)
+        gameObject().engine().Clock(static_cast<uint32_t>(clock_)).time = 0;
+    else
+        stateTime_ = 0;
     if (onStateChanged && previous != state) onStateChanged(previous, state);
+}
+
+void Animator::Play(const std::string& state) {
+    Enter(state);
+    SyncClock();
 }
 
 bool Animator::Holds(const Condition& c) const {
@@ -115,8 +164,15 @@ bool Animator::Holds(const Condition& c) const {
 }
 
 void Animator::Update() {
-    if (state_.empty() && !states_.empty()) Play(states_.front());
-    stateTime_ += gameObject().engine().deltaTime() * speed;
+    if (clock_ >= 0) {  // the per-frame pass does this itself
+        Engine::KeptClock& k = gameObject().engine().Clock(static_cast<uint32_t>(clock_));
+        k.time += gameObject().engine().deltaTime() * k.rate;
+        return;
+    }
+    // The clock is handed over, if at all, once the frame's transition is done.
+    updating_ = true;
+    if (state_.empty() && !states_.empty()) Enter(states_.front());
+    stateTime_ += gameObject().engine().deltaTime() * speed_;
     // One transition per frame, the first that holds, as listed.
     for (const Transition& t : transitions_) {
         if (!t.from.empty() && t.from != state_) continue;
@@ -129,9 +185,11 @@ void Animator::Update() {
             const Param* p = Find(c.parameter);
             if (p && p->type == Type::Trigger) ResetTrigger(c.parameter);
         }
-        Play(t.to);
+        Enter(t.to);
         break;
     }
+    updating_ = false;
+    SyncClock();
 }
 
 }  // namespace corvana

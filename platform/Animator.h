@@ -79,20 +79,22 @@ public:
     uint64_t revision() const { return revision_; }
 
     /// Multiplies the state clock (0 freezes the pose).
-    float speed = 1;
+    float speed() const;
+    void SetSpeed(float speed);
 
-    void AddState(const std::string& name) { states_.push_back(name); }
-    void AddTransition(Transition t) { transitions_.push_back(std::move(t)); }
+    void AddState(const std::string& name);
+    void AddTransition(Transition t);
     /// Jumps to a state and restarts its clock.
     void Play(const std::string& state);
     const std::string& currentState() const { return state_; }
     /// Seconds (times speed) since the current state began.
-    float stateTime() const { return stateTime_; }
+    float stateTime() const;
     /// Called with (previous, next) on each state change.
     std::function<void(const std::string&, const std::string&)> onStateChanged;
     /// Called with the parameter's name whenever one is set.
     std::function<void(const std::string&)> onParameterChanged;
 
+    void Awake() override;
     void Update() override;
 
 private:
@@ -112,6 +114,12 @@ private:
     const Param* Find(std::string_view name) const;
     bool Holds(const Condition& c) const;
     void Changed(std::string_view name);
+    void Enter(const std::string& state);
+    // With no transitions, and a state chosen or none to choose, Update only
+    // advances the state clock: the engine then keeps the clock in its
+    // per-frame pass and this component stays out of the frame's way.
+    bool OnlyClocks() const { return transitions_.empty() && (!state_.empty() || states_.empty()); }
+    void SyncClock();
 
     // A rig reads a dozen parameters a frame by name. They sit in a short
     // flat list, and since callers name them with literals, which come back
@@ -127,7 +135,12 @@ private:
     std::vector<std::string> states_;
     std::vector<Transition> transitions_;
     std::string state_;
+    // The state clock and its speed, unless the engine keeps them (clock_ >= 0).
     float stateTime_ = 0;
+    float speed_ = 1;
+    int64_t clock_ = -1;
+    bool awake_ = false;
+    bool updating_ = false;  // inside Update, which syncs the clock once it is done
 };
 
 }  // namespace corvana

@@ -178,7 +178,8 @@ private:
     // enabled, not destroyed, on an object active in the hierarchy and not
     // marked for destruction), else none. Kept up to date at each change of
     // those, in one dense table, so a pass reads a table entry and touches
-    // only the components it calls.
+    // only the components it calls. Engine::kNoSlot for a component with no
+    // per-step or per-frame handler, which no pass lists.
     uint32_t slot_ = 0;
     uint32_t routineCount_ = 0;  // routines of this component the engine holds
     std::vector<MessageHandler> handlers_;

@@ -81,33 +81,67 @@ void Engine::ForEachActiveComponent(F&& f) {
 // The handler of every live, enabled, started component of the list, in
 // order; the list sheds components that turn out to have no such handler.
 template <class F>
-void Engine::RunHandlers(std::vector<Listed>& list, Component::HandlerBit handler, F&& call) {
+void Engine::RunHandlers(std::vector<uint32_t>& list, Component::HandlerBit handler, F&& call) {
     // Components added during the pass are appended and wait for the next one.
     const size_t n = list.size();
     bool shed = false;
-    // A call may grow either vector; between calls they stay put.
-    const Listed* entries = list.data();
+    // A call may grow any of these vectors; between calls they stay put.
+    const uint32_t* slots = list.data();
     const uint16_t* bits = callable_.data();
     for (size_t i = 0; i < n; ++i) {
-        const Listed e = entries[i];
-        assert(((bits[e.slot] & handler) != 0) == (e.c->MayHandle(handler) && e.c->Runnable()));
-        if (!(bits[e.slot] & handler)) continue;
-        call(*e.c);
+        const uint32_t slot = slots[i];
+        const uint16_t b = bits[slot];
+        assert(((b & handler) != 0) == (slotOwner_[slot]->MayHandle(handler) && slotOwner_[slot]->Runnable()));
+        if (!(b & handler)) continue;
+        if (handler == Component::kUpdate && (b & kKeptClock)) {
+            KeptClock& k = clocks_[slotClock_[slot]];
+            k.time += deltaTime() * k.rate;
+            continue;
+        }
+        Component* c = slotOwner_[slot];
+        call(*c);
         // Only a call finds out that a component has no such handler.
-        shed |= !e.c->MayHandle(handler);
-        entries = list.data();
+        shed |= !c->MayHandle(handler);
+        slots = list.data();
         bits = callable_.data();
     }
     if (shed) {
         const auto end = list.begin() + static_cast<long>(n);
-        list.erase(std::remove_if(list.begin(), end, [handler](const Listed& e) { return !e.c->MayHandle(handler); }),
+        list.erase(std::remove_if(list.begin(), end,
+                                  [&](uint32_t slot) { return !slotOwner_[slot]->MayHandle(handler); }),
                    end);
     }
 }
 
+uint32_t Engine::KeepClock(Component& c, KeptClock clock) {
+    assert(c.slot_ != kNoSlot && c.MayHandle(Component::kUpdate) && !(callable_[c.slot_] & kKeptClock) &&
+           "KeepClock: not in the per-frame list, or kept already");
+    uint32_t handle;
+    if (freeClocks_.empty()) {
+        handle = static_cast<uint32_t>(clocks_.size());
+        clocks_.push_back(clock);
+    } else {
+        handle = freeClocks_.back();
+        freeClocks_.pop_back();
+        clocks_[handle] = clock;
+    }
+    slotClock_[c.slot_] = handle;
+    callable_[c.slot_] |= kKeptClock;
+    return handle;
+}
+
+Engine::KeptClock Engine::ReleaseClock(Component& c) {
+    assert(c.slot_ != kNoSlot && (callable_[c.slot_] & kKeptClock) && "ReleaseClock: no clock kept");
+    const uint32_t handle = slotClock_[c.slot_];
+    callable_[c.slot_] &= static_cast<uint16_t>(~kKeptClock);
+    slotClock_[c.slot_] = kNoSlot;
+    freeClocks_.push_back(handle);
+    return clocks_[handle];
+}
+
 void Component::Lacks(HandlerBit h) {
     lacks_ |= h;
-    owner_->engine_.callable_[slot_] &= static_cast<uint16_t>(~h);
+    if (slot_ != Engine::kNoSlot) owner_->engine_.callable_[slot_] &= static_cast<uint16_t>(~h);
 }
 
 void Engine::SetAlive(uint64_t id, bool alive) {
@@ -259,20 +293,28 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::RegisterComponent(Component& c) {
     SetAlive(c.id_, true);
-    if (freeSlots_.empty()) {
-        c.slot_ = static_cast<uint32_t>(callable_.size());
-        callable_.push_back(0);
-    } else {
-        c.slot_ = freeSlots_.back();
-        freeSlots_.pop_back();
-        callable_[c.slot_] = 0;
-    }
-    const Listed e{&c, c.slot_};
-    componentOrder_.push_back(e);
+    componentOrder_.push_back({&c, c.id_});
     handlersInUse_ |= static_cast<uint16_t>(~c.lacks_);
-    if (c.MayHandle(Component::kUpdate)) updaters_.push_back(e);
-    if (c.MayHandle(Component::kFixedUpdate)) fixedUpdaters_.push_back(e);
-    if (c.MayHandle(Component::kLateUpdate)) lateUpdaters_.push_back(e);
+    const bool update = c.MayHandle(Component::kUpdate), fixed = c.MayHandle(Component::kFixedUpdate),
+               late = c.MayHandle(Component::kLateUpdate);
+    c.slot_ = kNoSlot;
+    if (update || fixed || late) {
+        if (freeSlots_.empty()) {
+            c.slot_ = static_cast<uint32_t>(callable_.size());
+            callable_.push_back(0);
+            slotOwner_.push_back(&c);
+            slotClock_.push_back(kNoSlot);
+        } else {
+            c.slot_ = freeSlots_.back();
+            freeSlots_.pop_back();
+            callable_[c.slot_] = 0;
+            slotOwner_[c.slot_] = &c;
+            slotClock_[c.slot_] = kNoSlot;
+        }
+        if (update) updaters_.push_back(c.slot_);
+        if (fixed) fixedUpdaters_.push_back(c.slot_);
+        if (late) lateUpdaters_.push_back(c.slot_);
+    }
     if (c.owner_->activeInHierarchy() && !c.owner_->markedForDestroy_) ActivateComponent(c);
 }
 
@@ -415,14 +457,17 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::CompactLists() {
-    const auto gone = [this](const Listed& e) { return (callable_[e.slot] & kGone) != 0; };
+    const auto gone = [this](uint32_t slot) { return (callable_[slot] & kGone) != 0; };
     for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase_if(*list, gone);
-    // Last, as it frees the slots the other lists were read by.
-    std::erase_if(componentOrder_, [&](const Listed& e) {
-        if (!gone(e)) return false;
-        freeSlots_.push_back(e.slot);
-        return true;
-    });
+    // Then the slots are free, and their kept clocks.
+    for (uint32_t slot = 0; slot < slotOwner_.size(); ++slot) {
+        if (!gone(slot) || !slotOwner_[slot]) continue;
+        slotOwner_[slot] = nullptr;
+        if (slotClock_[slot] != kNoSlot) freeClocks_.push_back(slotClock_[slot]);
+        slotClock_[slot] = kNoSlot;
+        freeSlots_.push_back(slot);
+    }
+    std::erase_if(componentOrder_, [this](const Registered& r) { return !IsAlive(r.id); });
     // Only a component destroyed on its own leaves a gap in a live object;
     // an object destroyed whole goes with its components.
     for (GameObject* o : ownersToCompact_) {

@@ -162,6 +162,21 @@ public:
     /// The most fixed steps one frame runs; the rest of a long frame is dropped.
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
+    // ---- clocks the per-frame pass keeps for components ----
+    struct KeptClock {
+        float time;
+        float rate;
+    };
+    /// For a component whose Update, for the while, only advances a clock by
+    /// deltaTime() * rate: until ReleaseClock, the per-frame pass leaves the
+    /// component alone and, in its place and only when it would have called
+    /// its Update, advances the clock with that very arithmetic. Returns the
+    /// clock's handle for Clock.
+    uint32_t KeepClock(Component& c, KeptClock clock);
+    KeptClock& Clock(uint32_t handle) { return clocks_[handle]; }
+    /// The per-frame pass calls c's Update again; returns the clock as it was.
+    KeptClock ReleaseClock(Component& c);
+
     // ---- main-thread callbacks ----
     /// Runs fn on the main thread after this many frames (at least one), in the
     /// routine pass: how service replies arrive.
@@ -203,15 +218,20 @@ public:
 private:
     friend class Component;  // keeps its callable bits here
 
-    // A component as the passes list it: with its slot in callable_, so a pass
-    // reads the component only to call it.
-    struct Listed {
-        Component* c;
-        uint32_t slot;
-    };
+    // A component with a per-step or per-frame handler has a slot in the
+    // tables below, and the passes list slots, so a pass reads a few dense
+    // lines and touches a component only to call it. Others have no slot.
+    static constexpr uint32_t kNoSlot = ~uint32_t{0};
     // In callable_, beside the HandlerBits: the component is destroyed, and its
-    // slot is free once the lists have dropped it.
+    // slot is free once the lists have dropped it; the per-frame pass keeps a
+    // clock in place of its Update (its handle in slotClock_).
     static constexpr uint16_t kGone = 1 << 15;
+    static constexpr uint16_t kKeptClock = 1 << 14;
+    static constexpr uint16_t kHandlerBits = (1 << 9) - 1;
+    struct Registered {
+        Component* c;
+        uint64_t id;  // read for liveness without touching the component
+    };
 
     struct RoutineEntry {
         uint64_t id;
@@ -290,7 +310,7 @@ private:
     template <class F>
     void ForEachActiveComponent(F&& f);
     template <class F>
-    void RunHandlers(std::vector<Listed>& list, Component::HandlerBit handler, F&& call);
+    void RunHandlers(std::vector<uint32_t>& list, Component::HandlerBit handler, F&& call);
     void SetAlive(uint64_t id, bool alive);
     void CompactLists();
 
@@ -306,15 +326,20 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
-    std::vector<Listed> componentOrder_;
-    // The components that may have each per-step or per-frame handler, in
-    // creation order: componentOrder_ without those found to have none.
-    std::vector<Listed> updaters_, fixedUpdaters_, lateUpdaters_;
-    // By slot: the HandlerBits each live component's passes may call (see
-    // Component::slot_), or kGone. Slots of components the lists have dropped
-    // are reused.
+    std::vector<Registered> componentOrder_;
+    // The slots of the components that may have each per-step or per-frame
+    // handler, in creation order: componentOrder_ without those found to
+    // have none.
+    std::vector<uint32_t> updaters_, fixedUpdaters_, lateUpdaters_;
+    // By slot: the HandlerBits the passes may call (see Component::slot_) and
+    // the flags above; the component; its kept clock. Slots of components the
+    // lists have dropped are reused.
     std::vector<uint16_t> callable_;
+    std::vector<Component*> slotOwner_;
+    std::vector<uint32_t> slotClock_;
     std::vector<uint32_t> freeSlots_;
+    std::vector<KeptClock> clocks_;
+    std::vector<uint32_t> freeClocks_;
     std::vector<std::pair<uint64_t, Component*>> pendingStarts_;  // enabled, not yet started
     // Indexed by id (ids only grow), so a liveness check is one bit; 64 ids a word.
     std::vector<uint64_t> alive_;
@@ -358,8 +383,11 @@ private:
 };
 
 inline void Component::RefreshRunnable() {
+    if (slot_ == Engine::kNoSlot) return;
     uint16_t& bits = owner_->engine_.callable_[slot_];
-    bits = destroyed_ ? Engine::kGone : Runnable() ? static_cast<uint16_t>(~lacks_ & ~Engine::kGone) : 0;
+    const uint16_t kept = bits & Engine::kKeptClock;
+    bits = destroyed_ ? Engine::kGone
+                      : static_cast<uint16_t>((Runnable() ? ~lacks_ & Engine::kHandlerBits : 0) | kept);
 }
 
 /// Base for a component reached through a static instance.

@@ -129,4 +129,74 @@ TEST(Animator, RevisionMovesExactlyWhenAReadCouldDiffer) {
     }
 }
 
+// Reads an animator's clock in its own place in the per-frame pass.
+struct ClockReader : Component {
+    Animator* animator = nullptr;
+    std::vector<float> seen;
+    void Update() override { seen.push_back(animator->stateTime()); }
+};
+
+// An animator with no transitions leaves its clock to the engine's per-frame
+// pass. Read just before and just after the animator's place in that pass,
+// the clock must show, to the bit, what the animator's own Update would have
+// made of it: at each frame time, time scale and speed, standing still while
+// the animator is disabled or hidden, and across the switches to and from
+// running its Update for a state to choose or transitions to follow.
+TEST(Animator, AClockLeftToTheEngineReadsAsIfUpdateRanInItsPlace) {
+    Engine engine;
+    auto& before = engine.CreateObject("before").AddComponent<ClockReader>();
+    GameObject& rig = engine.CreateObject("rig");
+    Animator& a = rig.AddComponent<Animator>();
+    auto& after = engine.CreateObject("after").AddComponent<ClockReader>();
+    before.animator = after.animator = &a;
+
+    std::vector<float> wantBefore, wantAfter;
+    float t = 0, speed = 1, scale = 1;
+    // One frame: the reference clock moves as Update moves it, when it runs.
+    auto frame = [&](float dt, bool runs, bool restarts = false) {
+        wantBefore.push_back(t);
+        if (runs) {
+            if (restarts) t = 0;
+            t += dt * scale * speed;
+        }
+        wantAfter.push_back(t);
+        engine.Frame(dt);
+    };
+    frame(0.02f, true);
+    frame(1.f / 60.f, true);
+    frame(0.035f, true);
+    a.SetSpeed(speed = 0.7f);
+    frame(1.f / 60.f, true);
+    engine.SetTimeScale(scale = 0.3f);
+    frame(1.f / 60.f, true);
+    engine.SetTimeScale(scale = 1);
+    a.SetEnabled(false);
+    frame(1.f / 60.f, false);
+    a.SetEnabled(true);
+    rig.SetActive(false);
+    frame(1.f / 60.f, false);
+    rig.SetActive(true);
+    a.AddState("Idle");  // a state to choose: Update runs, chooses it, and hands the clock back
+    EXPECT_EQ(a.stateTime(), t);
+    frame(1.f / 60.f, true, true);
+    frame(0.025f, true);
+    a.AddTransition({"Idle", "Run", {{"Go", Animator::Op::If}}});
+    frame(1.f / 60.f, true);
+    a.SetBool("Go", true);
+    frame(1.f / 60.f, true);
+    t = 0;  // entered Run after the clock moved
+    wantAfter.back() = 0;
+    frame(0.02f, true);
+    a.SetBool("Go", false);
+    a.Play("Idle");
+    t = 0;
+    frame(1.f / 60.f, true);
+
+    EXPECT_EQ(before.seen, wantBefore);
+    EXPECT_EQ(after.seen, wantAfter);
+    EXPECT_EQ(a.stateTime(), t);
+    EXPECT_EQ(a.speed(), 0.7f);
+    EXPECT_EQ(a.currentState(), "Idle");
+}
+
 }  // namespace
