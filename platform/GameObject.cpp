@@ -21,9 +21,11 @@ Vec2 Rotated(Vec2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.
 
 // ---- Transform ----
 
+Transform::Transform(GameObject& owner) : owner_(owner), physics_(&owner.engine_.physics()) {}
+
 void Transform::Changed() {
     Forget();
-    owner_.engine_.physics().MarkMoved(owner_);  // for the next physics sync
+    physics_->MarkMoved(*this);  // for the next physics sync
 }
 
 void Transform::ForgetKept() {

@@ -13,12 +13,13 @@
 namespace corvana {
 
 class Engine;
+class PhysicsWorld;
 
 /// Position, rotation (degrees, counter-clockwise) and scale of a scene
 /// object, local to its parent.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner);
 
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p);
@@ -50,6 +51,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class PhysicsWorld;
     void Changed();
     // The world pose, worked out from the parent's on first read and kept
     // until this transform or one above it changes. A kept pose under a
@@ -68,13 +70,18 @@ private:
         if (worldKept_) ForgetKept();
     }
     void ForgetKept();
+    // What a change touches comes first, so that it stays within the
+    // transform: the physics marks are here, not in the object.
     GameObject& owner_;
+    PhysicsWorld* physics_;  // the owner's engine's, told of every change
+    uint64_t movedRound_ = 0;  // the physics sync round in which code last moved it
     Vec2 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
-    mutable World world_{};
     mutable bool worldKept_ = false;
     mutable bool childKept_ = false;  // some child has worked out its pose since this forgot theirs
+    bool holdsPhysics_ = false;  // it or an object below it has had a collider or a body
+    mutable World world_{};
 };
 
 /// A scene object: a name, a tag, a physics layer, an active flag, a place in
@@ -189,8 +196,6 @@ private:
     bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;
     bool keepAcrossLoads_ = false;
-    uint64_t movedRound_ = 0;  // the physics sync round in which code last moved it
-    bool holdsPhysics_ = false;  // it or an object below it has had a collider or a body
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_{*this};

@@ -557,15 +557,16 @@ void PhysicsWorld::MovedHolder(GameObject& obj) {
 
 void PhysicsWorld::HoldsPhysics(GameObject& obj) {
     // Those above a marked object are marked, so the walk stops at the first.
-    obj.holdsPhysics_ = true;
-    for (GameObject* a = obj.parent_; a && !a->holdsPhysics_; a = a->parent_) a->holdsPhysics_ = true;
+    obj.transform_.holdsPhysics_ = true;
+    for (GameObject* a = obj.parent_; a && !a->transform_.holdsPhysics_; a = a->parent_)
+        a->transform_.holdsPhysics_ = true;
     // A move earlier in this round may have been of this object or one above it.
     if (anyMarked_) anyMoved_ = true;
 }
 
 bool PhysicsWorld::MovedSinceSync(const GameObject& o) const {
     for (const GameObject* a = &o; a; a = a->parent_)
-        if (a->movedRound_ == round_) return true;
+        if (a->transform_.movedRound_ == round_) return true;
     return false;
 }
 

@@ -80,12 +80,12 @@ public:
     /// The object was moved, turned or scaled by code: its bodies and shapes
     /// (and its descendants') follow before the next step or query. Objects
     /// with no collider or body at or below them are passed over.
-    void MarkMoved(GameObject& obj) {
+    void MarkMoved(Transform& t) {
         // Inline: every change of every transform comes here.
         if (syncing_) return;
-        obj.movedRound_ = round_;
+        t.movedRound_ = round_;
         anyMarked_ = true;
-        if (obj.holdsPhysics_) MovedHolder(obj);
+        if (t.holdsPhysics_) MovedHolder(t.gameObject());
     }
     /// Brings bodies and shapes to where code moved their objects.
     void SyncTransforms() {
