@@ -162,14 +162,11 @@ public:
     void CancelWindupFirstDribble();
     bool CheckForPerformFirstDribble();
     void ResetAnimTriggers();
-    /// A steal chance is shown on the drawn ball.
-    bool BallShouldFlicker() const;
     bool IsMovingFastTowardHoop() const { return TowardHoopSpeed() > 3.5f; }
     bool IsMovingTowardHoop(float m) const { return isPlayer2 ? m < 0 : m > 0; }
     bool IsMovingAwayFromHoop(float m) const { return isPlayer2 ? m > 0 : m < 0; }
     void FaceCorrectDirection(bool isBeet);
     bool IsDribbling() const;
-    void SetSprintBarGeneration();
     bool IsPerformingStepBack() const { return isPeformingStepBack; }
     float GetDefendedMultiplier() const { return defendedMultiplier; }
     float GetTimeNotGrounded() const { return timeNotGrounded; }
@@ -191,8 +188,13 @@ private:
     void SpringClock(bool pressesAllowed);
     void HangOnRim();
     void FrameClocks();
+    // Parts of the physics step, inline there; defined in the .cpp, the only
+    // place that calls them.
     /// FaceCorrectDirection with the distance to the hoop already read (any value when not holding the ball).
-    void FaceDirection(bool isBeet, float distance);
+    inline void FaceDirection(bool isBeet, float distance);
+    /// A steal chance is shown on the drawn ball.
+    inline bool BallShouldFlicker() const;
+    inline void SetSprintBarGeneration();
     bool BeetAt(float ownX, float opponentX) const;
     /// IsCloselyDefended is this and DefenderCloseAhead at the two bodies' x.
     bool MayBeCloselyDefended() const;
