@@ -5,11 +5,13 @@
 namespace corvana {
 
 void InputState::PressKey(Key k) {
+    keyEvents_ = true;
     int i = static_cast<int>(k);
     if (!pendingHeld_[i]) pressedSince_[i] = true;
     pendingHeld_[i] = true;
 }
 void InputState::ReleaseKey(Key k) {
+    keyEvents_ = true;
     int i = static_cast<int>(k);
     if (pendingHeld_[i]) releasedSince_[i] = true;
     pendingHeld_[i] = false;
@@ -31,11 +33,18 @@ void InputState::SetScreenSize(int width, int height) {
 }
 
 void InputState::BeginFrame() {
-    for (int i = 0; i < kKeys; ++i) {
-        down_[i] = pressedSince_[i];
-        up_[i] = releasedSince_[i];
-        held_[i] = pendingHeld_[i] || down_[i];
-        pressedSince_[i] = releasedSince_[i] = false;
+    // With no key event since the last frame and no edge in it, the keys
+    // would come out as they are.
+    if (keyEvents_ || keyEdges_) {
+        keyEdges_ = false;
+        for (int i = 0; i < kKeys; ++i) {
+            down_[i] = pressedSince_[i];
+            up_[i] = releasedSince_[i];
+            held_[i] = pendingHeld_[i] || down_[i];
+            pressedSince_[i] = releasedSince_[i] = false;
+            keyEdges_ |= down_[i] || up_[i];
+        }
+        keyEvents_ = false;
     }
     mouseDown_ = mousePressedSince_;
     mouseUp_ = mouseReleasedSince_;
@@ -44,22 +53,20 @@ void InputState::BeginFrame() {
     mouse_ = pendingMousePos_;
 
     if (touchesChanged_) {
-        touches_ = pendingTouches_;
+        // The pending list is read only after SetTouches fills it again.
+        touches_.swap(pendingTouches_);
         touchesChanged_ = false;
-    } else {
+    } else if (!touches_.empty()) {
         // A touch that began or moved last frame is stationary now unless the
         // back-end says otherwise; ended touches go away.
-        std::vector<Touch> next;
-        for (auto t : touches_) {
-            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
-            t.phase = TouchPhase::Stationary;
-            next.push_back(t);
-        }
-        touches_ = std::move(next);
+        std::erase_if(touches_,
+                      [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+        for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
     }
-    pendingTouches_ = touches_;
-    text_ = std::move(pendingText_);
-    pendingText_.clear();
+    if (!text_.empty() || !pendingText_.empty()) {
+        text_.swap(pendingText_);
+        pendingText_.clear();
+    }
 }
 
 bool InputState::GetKey(Key k) const { return held_[static_cast<int>(k)]; }

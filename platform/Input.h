@@ -58,6 +58,8 @@ private:
     std::vector<Touch> touches_, pendingTouches_;
     bool touchesChanged_ = false;
     std::string text_, pendingText_;
+    bool keyEvents_ = false;  // a key pressed or released since the last frame
+    bool keyEdges_ = false;   // this frame has a key going down or up
     int width_ = 1920, height_ = 1080;
 };
 
