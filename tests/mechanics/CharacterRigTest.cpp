@@ -11,18 +11,26 @@ using namespace corvana;
 
 namespace {
 
-// The rig keeps the last bone directions and easing it worked out. Whatever
-// it keeps, the carried ball must sit at the hand of the very pose shown, in
-// every frame: while the pose holds still, while it changes, when it comes
-// back to angles seen before, when it flips and when the frame time changes.
-TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
+// A character with its animator, its carried ball and its rig.
+struct RiggedCharacter {
     Engine engine;
     GameObject& root = engine.CreateObject("Character");
     Animator& anim = root.AddComponent<Animator>();
     GameObject& ball = engine.CreateObject("AnimatedBall", &root);
     CharacterRig& rig = engine.CreateObject("Rig", &root).AddComponent<CharacterRig>();
-    rig.anim = &anim;
-    rig.animatedBall = &ball;
+    RiggedCharacter() {
+        rig.anim = &anim;
+        rig.animatedBall = &ball;
+    }
+};
+
+// The rig keeps the last bone directions and easing it worked out. Whatever
+// it keeps, the carried ball must sit at the hand of the very pose shown, in
+// every frame: while the pose holds still, while it changes, when it comes
+// back to angles seen before, when it flips and when the frame time changes.
+TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
+    RiggedCharacter character;
+    auto& [engine, root, anim, ball, rig] = character;
 
     struct Phase {
         bool ground, hasBall, windingUp, flipped;
@@ -68,13 +76,8 @@ TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
 // once when it is taken back, even if the character turned since that frame,
 // and at the hand of the pose shown in every frame after.
 TEST(CharacterRig, ACarriedBallTakenBackIsWhereTheLastFrameWouldHavePutIt) {
-    Engine engine;
-    GameObject& root = engine.CreateObject("Character");
-    Animator& anim = root.AddComponent<Animator>();
-    GameObject& ball = engine.CreateObject("AnimatedBall", &root);
-    CharacterRig& rig = engine.CreateObject("Rig", &root).AddComponent<CharacterRig>();
-    rig.anim = &anim;
-    rig.animatedBall = &ball;
+    RiggedCharacter character;
+    auto& [engine, root, anim, ball, rig] = character;
     GameObject& loose = engine.CreateObject("Ball");
     IkBall& drawn = engine.CreateObject("IkBall").AddComponent<IkBall>();
 
