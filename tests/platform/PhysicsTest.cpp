@@ -46,6 +46,14 @@ struct PhysicsFixture : testing::Test {
         o.AddComponent<CircleCollider2D>(radius);
         return o;
     }
+    // A floor tagged "Ground" whose top is at y = 0.
+    GameObject& Ground(float width, float x = 0) {
+        GameObject& o = engine.CreateObject("Floor");
+        o.SetTag("Ground");
+        o.AddComponent<BoxCollider2D>(Vec2{width, 1});
+        o.transform().SetPosition({x, -0.5f});
+        return o;
+    }
     GameObject& Zone(const std::string& tag, Vec2 at, Vec2 size) {
         GameObject& o = engine.CreateObject(tag);
         o.SetTag(tag);
@@ -415,10 +423,7 @@ TEST_F(PhysicsFixture, ShapesFollowTheScaleOfTheirObject) {
 }
 
 TEST_F(PhysicsFixture, SolidContactsReportEnterAndBallRestsOnTheFloor) {
-    GameObject& floor = engine.CreateObject("Floor");
-    floor.SetTag("Ground");
-    floor.AddComponent<BoxCollider2D>(Vec2{20, 1});
-    floor.transform().SetPosition({0, -0.5f});
+    Ground(20);
     GameObject& b = Ball({0, 2});
     auto& probe = b.AddComponent<Probe>();
     Steps(150);
@@ -428,13 +433,7 @@ TEST_F(PhysicsFixture, SolidContactsReportEnterAndBallRestsOnTheFloor) {
 
 // Whichever side was made first (and so whichever way Box2D holds the pair).
 TEST_F(PhysicsFixture, AnEnterCarriesTheSpeedOfImpactSeenFromEachSide) {
-    auto floorAt = [&](float x) -> Probe& {
-        GameObject& floor = engine.CreateObject("Floor");
-        floor.SetTag("Ground");
-        floor.AddComponent<BoxCollider2D>(Vec2{4, 1});
-        floor.transform().SetPosition({x, -0.5f});
-        return floor.AddComponent<Probe>();
-    };
+    auto floorAt = [&](float x) -> Probe& { return Ground(4, x).AddComponent<Probe>(); };
     Probe& floor1 = floorAt(0);
     Probe& ball1 = Ball({0, 2}).AddComponent<Probe>();
     Probe& ball2 = Ball({20, 2}).AddComponent<Probe>();
@@ -450,10 +449,7 @@ TEST_F(PhysicsFixture, AnEnterCarriesTheSpeedOfImpactSeenFromEachSide) {
 
 // An exit tells where the pair last touched, however long it touched.
 TEST_F(PhysicsFixture, AnExitCarriesTheLastPointOfContact) {
-    GameObject& floor = engine.CreateObject("Floor");
-    floor.SetTag("Ground");
-    floor.AddComponent<BoxCollider2D>(Vec2{40, 1});
-    floor.transform().SetPosition({0, -0.5f});
+    Ground(40);
     GameObject& b = Ball({0, 0.25f});
     auto& probe = b.AddComponent<Probe>();
     auto* rb = b.GetComponent<Rigidbody2D>();
