@@ -5,7 +5,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SameBits.h"
-#include "platform/Time.h"
 
 namespace corvana {
 
@@ -15,7 +14,7 @@ void SimpleSpriteTranslate::Start() {
 }
 
 void SimpleSpriteTranslate::Update() {
-    const float dt = Time::deltaTime();
+    const float dt = Engine::Current().deltaTime();
     _secondsAlive += dt;
     if (_maxSecondsAlive > 0 && _secondsAlive >= _maxSecondsAlive) {
         gameObject().engine().Destroy(gameObject());

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "platform/Animator.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SameBits.h"
-#include "platform/Time.h"
 #include "team/HeadVisual.h"
 #include "team/PlayerVisual.h"
 
@@ -71,9 +71,13 @@ PoseInputs PoseInputs::From(Animator& a, Slots& slots) {
     in.shootingBall = a.GetBoolAt(slots.at[6]);
     in.isDefending = a.GetBoolAt(slots.at[7]);
     in.gameOver = a.GetBoolAt(slots.at[8]);
-    in.speed = a.GetFloatAt(slots.at[9]);
-    in.vSpeed = a.GetFloatAt(slots.at[10]);
+    in.ReadFloats(a, slots);
     return in;
+}
+
+void PoseInputs::ReadFloats(const Animator& a, const Slots& slots) {
+    speed = a.GetFloatAt(slots.at[9]);
+    vSpeed = a.GetFloatAt(slots.at[10]);
 }
 
 CharacterPose PoseFor(const PoseInputs& in, float cycle) {
@@ -189,16 +193,21 @@ Vec2 CharacterRig::KeptDir::At(float d) {
 }
 
 void CharacterRig::Update() {
-    const float dt = Time::deltaTime();
-    PoseInputs in;
+    const float dt = Engine::Current().deltaTime();
+    static const PoseInputs kNoAnimator;
     if (anim) {
-        // Parameters are set every step but seldom change.
-        if (slots_.animatorId != anim->Id() || inputsRevision_ != anim->revision()) {
+        // Parameters are set every step but seldom change, and mostly only
+        // the speeds do.
+        if (slots_.animatorId != anim->Id() || inputsFlagRevision_ != anim->flagRevision()) {
             inputs_ = PoseInputs::From(*anim, slots_);
+            inputsFlagRevision_ = anim->flagRevision();
+            inputsRevision_ = anim->revision();
+        } else if (inputsRevision_ != anim->revision()) {
+            inputs_.ReadFloats(*anim, slots_);
             inputsRevision_ = anim->revision();
         }
-        in = inputs_;
     }
+    const PoseInputs& in = anim ? inputs_ : kNoAnimator;
     cycle_ = WrapCycle(cycle_ + dt * (0.6f + std::fabs(in.speed) * 0.28f));
     if (!easeKept_ || !SameBits(dt, easeDt_)) {
         easeDt_ = dt;

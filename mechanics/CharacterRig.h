@@ -45,6 +45,8 @@ struct PoseInputs {
         size_t at[11] = {};
     };
     static PoseInputs From(Animator& anim, Slots& slots);
+    /// Rereads the floats alone, through slots From has found.
+    void ReadFloats(const Animator& anim, const Slots& slots);
 };
 
 /// The target pose for these inputs at this point of the stride cycle (0..1).
@@ -106,9 +108,9 @@ private:
     CharacterPose pose_;
     float cycle_ = 0;
     PoseInputs::Slots slots_;
-    // The inputs last read and the animator revision they were read at.
+    // The inputs last read and the animator revisions they were read at.
     PoseInputs inputs_;
-    uint64_t inputsRevision_ = 0;
+    uint64_t inputsRevision_ = 0, inputsFlagRevision_ = 0;
     KeptDir spine_, upperArm_, forearm_;
     // The easing factor for the last frame time: frames mostly last the same.
     float easeDt_ = 0, ease_ = 0;

@@ -6,6 +6,7 @@
 #include "mechanics/CourtLayout.h"
 #include "mechanics/Hoop.h"
 #include "platform/Animator.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SameBits.h"
@@ -72,45 +73,52 @@ void HoopVisual::Draw(Painter& p, const Camera&) {
 // ---------------------------------------------------------------- HoopFrontRenderer
 
 void HoopFrontRenderer::Update() {
-    float dt = Time::deltaTime();
+    const float dt = Engine::Current().deltaTime();
     swayTime += dt;
     starsTime += dt;
-    auto slots = [](Animator& a, uint64_t& of, auto& at, const auto& names) {
-        if (of == a.Id()) return;
-        for (size_t i = 0; i < std::size(names); ++i) at[i] = a.Slot(names[i]);
-        of = a.Id();
+    // Until a flag, a trigger or a kind has changed since the last look, no
+    // trigger can be set: the look is out of the way of the usual frame.
+    Animator* netAnim = net ? net->anim : nullptr;
+    if (netAnim && (netSlotsOf_ != netAnim->Id() || netRevision_ != netAnim->flagRevision())) SwayOnNetTriggers(*netAnim);
+    if (stars && (starSlotsOf_ != stars->Id() || starRevision_ != stars->flagRevision())) BurstOnStarTriggers(*stars);
+}
+
+namespace {
+template <size_t N>
+void FindSlots(Animator& a, uint64_t& of, size_t (&at)[N], const char* const (&names)[N]) {
+    if (of == a.Id()) return;
+    for (size_t i = 0; i < N; ++i) at[i] = a.Slot(names[i]);
+    of = a.Id();
+}
+}  // namespace
+
+void HoopFrontRenderer::SwayOnNetTriggers(Animator& a) {
+    static constexpr const char* kSways[] = {"SwishMiddle", "SwishBack", "Shake"};
+    static constexpr float kStrength[] = {1, 1.3f, 0.5f};
+    FindSlots(a, netSlotsOf_, netSlots_, kSways);
+    for (size_t i = 0; i < std::size(kSways); ++i)
+        if (a.ConsumeTriggerAt(netSlots_[i])) swayTime = 0, swayStrength = kStrength[i];
+    netRevision_ = a.flagRevision();
+}
+
+void HoopFrontRenderer::BurstOnStarTriggers(Animator& a) {
+    struct Burst { const char* trigger; Color color; int count; };
+    static constexpr Burst kBursts[] = {
+        {"Score2", Color::RGB(255, 214, 64), 8},      {"Score3", Color::RGB(255, 236, 120), 12},
+        {"ScoreDunk", Color::RGB(255, 140, 60), 12},  {"Score2Enemy", Color::RGB(200, 210, 230), 6},
+        {"Score3Enemy", Color::RGB(200, 210, 230), 9},
     };
-    // With no parameter changed since the last look, no trigger can be set.
-    const auto unchanged = [](const Animator& a, uint64_t of, uint64_t revision) {
-        return of == a.Id() && revision == a.revision();
-    };
-    if (net && net->anim && !unchanged(*net->anim, netSlotsOf_, netRevision_)) {
-        static constexpr const char* kSways[] = {"SwishMiddle", "SwishBack", "Shake"};
-        static constexpr float kStrength[] = {1, 1.3f, 0.5f};
-        slots(*net->anim, netSlotsOf_, netSlots_, kSways);
-        for (size_t i = 0; i < std::size(kSways); ++i)
-            if (net->anim->ConsumeTriggerAt(netSlots_[i])) swayTime = 0, swayStrength = kStrength[i];
-        netRevision_ = net->anim->revision();
-    }
-    if (stars && !unchanged(*stars, starSlotsOf_, starRevision_)) {
-        struct Burst { const char* trigger; Color color; int count; };
-        static constexpr Burst kBursts[] = {
-            {"Score2", Color::RGB(255, 214, 64), 8},      {"Score3", Color::RGB(255, 236, 120), 12},
-            {"ScoreDunk", Color::RGB(255, 140, 60), 12},  {"Score2Enemy", Color::RGB(200, 210, 230), 6},
-            {"Score3Enemy", Color::RGB(200, 210, 230), 9},
-        };
-        static constexpr const char* kNames[] = {kBursts[0].trigger, kBursts[1].trigger, kBursts[2].trigger,
-                                                 kBursts[3].trigger, kBursts[4].trigger};
-        slots(*stars, starSlotsOf_, starSlots_, kNames);
-        for (size_t i = 0; i < std::size(kBursts); ++i)
-            if (stars->ConsumeTriggerAt(starSlots_[i])) {
-                starsTime = 0;
-                starsColor = kBursts[i].color;
-                starsCount = kBursts[i].count;
-                lastStars = kBursts[i].trigger;
-            }
-        starRevision_ = stars->revision();
-    }
+    static constexpr const char* kNames[] = {kBursts[0].trigger, kBursts[1].trigger, kBursts[2].trigger,
+                                             kBursts[3].trigger, kBursts[4].trigger};
+    FindSlots(a, starSlotsOf_, starSlots_, kNames);
+    for (size_t i = 0; i < std::size(kBursts); ++i)
+        if (a.ConsumeTriggerAt(starSlots_[i])) {
+            starsTime = 0;
+            starsColor = kBursts[i].color;
+            starsCount = kBursts[i].count;
+            lastStars = kBursts[i].trigger;
+        }
+    starRevision_ = a.flagRevision();
 }
 
 void HoopFrontRenderer::Draw(Painter& p, const Camera&) {

@@ -64,7 +64,9 @@ public:
     void Draw(Painter& painter, const Camera& camera) override;
 
 private:
-    // The triggers' slots, found once per animator, and the animators'
+    void SwayOnNetTriggers(Animator& netAnimator);
+    void BurstOnStarTriggers(Animator& starsAnimator);
+    // The triggers' slots, found once per animator, and the animators' flag
     // revisions after the last look.
     uint64_t netSlotsOf_ = 0, starSlotsOf_ = 0;
     size_t netSlots_[3] = {}, starSlots_[5] = {};

@@ -7,7 +7,6 @@
 #include "platform/PrefStore.h"
 #include "platform/Renderer.h"
 #include "platform/SameBits.h"
-#include "platform/Time.h"
 
 namespace corvana {
 
@@ -31,7 +30,7 @@ void SprintBar::Update() {
             generate > 0.2f && (isOpponent ? Match().ComputerLowOnHydration() : Match().RosterLowOnHydration());
         float rate = slowed ? decPercentPerSecond * 0.15f : decPercentPerSecond;
         float change = rate * generate;
-        fillPercent = std::clamp(fillPercent + change * Time::deltaTime(), 0.1f, 1.f);
+        fillPercent = std::clamp(fillPercent + change * Engine::Current().deltaTime(), 0.1f, 1.f);
         regenerating = change >= 0.11f && fillPercent < 1;
     }
 

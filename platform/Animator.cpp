@@ -10,8 +10,10 @@ namespace corvana {
 void Animator::Put(std::string_view name, Param value) {
     Param* p = Find(name);
     if (!p) {
-        p = &params_.emplace_back(std::string(name), Param{}).second;
+        names_.emplace_back(name);
+        p = &params_.emplace_back();
         ++revision_;
+        ++flagRevision_;
     }
     Store(*p, value);  // a name is one kind at a time; the last writer decides
 }
@@ -19,12 +21,12 @@ void Animator::Put(std::string_view name, Param value) {
 Animator::Param* Animator::Find(std::string_view name) {
     const uint64_t mixed = reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull;
     Recent& recent = recent_[mixed >> 58];
-    if (recent.data == name.data() && recent.index < params_.size() && params_[recent.index].first == name)
-        return &params_[recent.index].second;
-    for (size_t i = 0; i < params_.size(); ++i) {
-        if (params_[i].first != name) continue;
+    if (recent.data == name.data() && recent.index < names_.size() && names_[recent.index] == name)
+        return &params_[recent.index];
+    for (size_t i = 0; i < names_.size(); ++i) {
+        if (names_[i] != name) continue;
         recent = {name.data(), i};
-        return &params_[i].second;
+        return &params_[i];
     }
     return nullptr;
 }
@@ -86,10 +88,12 @@ bool Animator::HasParameter(std::string_view name) const {
 }
 
 size_t Animator::Slot(std::string_view name) {
-    for (size_t i = 0; i < params_.size(); ++i)
-        if (params_[i].first == name) return i;
-    params_.emplace_back(std::string(name), Param{Type::Unset, 0});
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return i;
+    names_.emplace_back(name);
+    params_.push_back({Type::Unset, 0});
     ++revision_;
+    ++flagRevision_;
     return params_.size() - 1;
 }
 

@@ -17,7 +17,21 @@ namespace corvana {
 /// states joined by transitions on conditions over the parameters. A trigger
 /// stays set until a transition uses it or ResetTrigger clears it.
 class Animator : public Component {
+    // First in the object, with the listener the setters test: what every
+    // step's setters and every frame's rigs touch. The values sit densely by
+    // slot, apart from their names, so a dozen take two cache lines.
+    enum class Type { Bool, Float, Int, Trigger, Unset };
+    struct Param {
+        Type type = Type::Bool;
+        float value = 0;
+    };
+    std::vector<Param> params_;
+    uint64_t revision_ = 0, flagRevision_ = 0;
+
 public:
+    /// Called with the parameter's name whenever one is set.
+    std::function<void(const std::string&)> onParameterChanged;
+
     enum class Op { If, IfNot, Greater, Less, Equals, NotEqual };
     struct Condition {
         std::string parameter;
@@ -52,31 +66,36 @@ public:
     /// times a frame.
     size_t Slot(std::string_view name);
     bool GetBoolAt(size_t slot) const {
-        const Param& p = params_[slot].second;
+        const Param& p = params_[slot];
         return p.type == Type::Bool && p.value != 0;
     }
     float GetFloatAt(size_t slot) const {
-        const Param& p = params_[slot].second;
+        const Param& p = params_[slot];
         return p.type == Type::Float ? p.value : 0.f;
     }
     bool ConsumeTriggerAt(size_t slot) {
-        Param& p = params_[slot].second;
+        Param& p = params_[slot];
         if (p.type != Type::Trigger || p.value == 0) return false;
         p.value = 0;
         ++revision_;
+        ++flagRevision_;
         return true;
     }
     void SetBoolAt(size_t slot, bool v) {
-        Store(params_[slot].second, {Type::Bool, v ? 1.f : 0.f});
-        if (onParameterChanged) Changed(params_[slot].first);
+        Store(params_[slot], {Type::Bool, v ? 1.f : 0.f});
+        if (onParameterChanged) Changed(names_[slot]);
     }
     void SetFloatAt(size_t slot, float v) {
-        Store(params_[slot].second, {Type::Float, v});
-        if (onParameterChanged) Changed(params_[slot].first);
+        Store(params_[slot], {Type::Float, v});
+        if (onParameterChanged) Changed(names_[slot]);
     }
     /// Changes whenever a parameter is added or takes another kind or value:
     /// a reader that saw this revision may keep what it read.
     uint64_t revision() const { return revision_; }
+    /// The same, but standing still while only floats take other values:
+    /// most frames move a speed and nothing else, and a reader that saw this
+    /// revision need reread only the floats it reads.
+    uint64_t flagRevision() const { return flagRevision_; }
 
     /// Multiplies the state clock (0 freezes the pose).
     float speed() const;
@@ -91,22 +110,16 @@ public:
     float stateTime() const;
     /// Called with (previous, next) on each state change.
     std::function<void(const std::string&, const std::string&)> onStateChanged;
-    /// Called with the parameter's name whenever one is set.
-    std::function<void(const std::string&)> onParameterChanged;
 
     void Awake() override;
     void Update() override;
 
 private:
-    enum class Type { Bool, Float, Int, Trigger, Unset };
-    struct Param {
-        Type type = Type::Bool;
-        float value = 0;
-    };
     /// Sets a parameter, adding it when missing.
     void Put(std::string_view name, Param value);
     void Store(Param& p, Param value) {
         if (p.type == value.type && std::bit_cast<uint32_t>(p.value) == std::bit_cast<uint32_t>(value.value)) return;
+        if (p.type != Type::Float || value.type != Type::Float) ++flagRevision_;
         p = value;
         ++revision_;
     }
@@ -121,12 +134,11 @@ private:
     bool OnlyClocks() const { return transitions_.empty() && (!state_.empty() || states_.empty()); }
     void SyncClock();
 
-    // A rig reads a dozen parameters a frame by name. They sit in a short
-    // flat list, and since callers name them with literals, which come back
-    // at the same address every frame, the last place each address was found
-    // is remembered (and its name checked) before any search.
-    std::vector<std::pair<std::string, Param>> params_;
-    uint64_t revision_ = 0;
+    // Code that names parameters finds them in a short flat list of names,
+    // by slot. Since callers name them with literals, which come back at the
+    // same address every frame, the last place each address was found is
+    // remembered (and its name checked) before any search.
+    std::vector<std::string> names_;
     struct Recent {
         const char* data = nullptr;
         size_t index = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "mechanics/BallVisual.h"
 #include "mechanics/CharacterRig.h"
 #include "platform/Animator.h"
@@ -68,6 +70,53 @@ TEST(CharacterRig, TheCarriedBallSitsAtTheHandOfThePoseShownEveryFrame) {
         // The pose follows the parameters of each phase, not those first read.
         if (ph.shoulderAtEnd > -90) EXPECT_NEAR(rig.pose().frontShoulder, ph.shoulderAtEnd, 0.5f) << "frame " << frame;
     }
+}
+
+// The rig rereads only the speeds while nothing but floats has changed. A
+// twin whose animator also churns an unrelated trigger every frame rereads
+// everything every frame; the two must show the same pose, to the bit, in
+// every frame, through changes of the speeds alone, of flags alone, of both,
+// and of a speed's kind.
+TEST(CharacterRig, APoseFollowsEachParameterAsSoonAsItChanges) {
+    RiggedCharacter plain;
+    Engine& engine = plain.engine;
+    GameObject& twin = engine.CreateObject("Twin");
+    Animator& churned = twin.AddComponent<Animator>();
+    CharacterRig& churnedRig = engine.CreateObject("TwinRig", &twin).AddComponent<CharacterRig>();
+    churnedRig.anim = &churned;
+    struct Step {
+        const char* what;
+        std::function<void(Animator&)> change;
+    };
+    const Step steps[] = {
+        {"standing", [](Animator& a) { a.SetBool("Ground", true); }},
+        {"running", [](Animator& a) { a.SetFloat("Speed", 4); }},
+        {"faster", [](Animator& a) { a.SetFloat("Speed", 5.5f); }},
+        {"dribbling", [](Animator& a) { a.SetBool("HasBall", true); }},
+        {"slowing with the ball", [](Animator& a) { a.SetFloat("Speed", 1); }},
+        {"jumping", [](Animator& a) { a.SetBool("Ground", false); a.SetFloat("vSpeed", 3); }},
+        {"falling", [](Animator& a) { a.SetFloat("vSpeed", -4); }},
+        {"landing", [](Animator& a) { a.SetBool("Ground", true); a.SetFloat("vSpeed", 0); }},
+        {"speed as an int", [](Animator& a) { a.SetInteger("Speed", 5); }},
+        {"speed a float again", [](Animator& a) { a.SetFloat("Speed", 5); }},
+    };
+    for (const Step& step : steps) {
+        step.change(plain.anim);
+        step.change(churned);
+        for (int i = 0; i < 8; ++i) {
+            churned.SetTrigger("Noise");
+            churned.ConsumeTrigger("Noise");
+            engine.Frame(0.02f);
+            const CharacterPose &a = plain.rig.pose(), &b = churnedRig.pose();
+            for (auto field : {&CharacterPose::lean, &CharacterPose::crouch, &CharacterPose::frontShoulder,
+                               &CharacterPose::frontElbow, &CharacterPose::backShoulder, &CharacterPose::backElbow,
+                               &CharacterPose::frontHip, &CharacterPose::frontKnee, &CharacterPose::backHip,
+                               &CharacterPose::backKnee, &CharacterPose::ballHeight})
+                ASSERT_TRUE(SameBits(a.*field, b.*field)) << step.what << " frame " << i;
+        }
+    }
+    // Leaning into the last run: the steps reached the pose.
+    EXPECT_GT(plain.rig.pose().lean, 7.f);
 }
 
 // Only the drawn ball reads where a rig puts the carried ball, so the rig

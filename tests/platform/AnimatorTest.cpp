@@ -93,8 +93,9 @@ TEST(Animator, TransitionsFollowConditionsAndUseTheirTriggers) {
 }
 
 // Readers keep what they read while the revision stands, so it must move on
-// every change a read could see, and only then.
-TEST(Animator, RevisionMovesExactlyWhenAReadCouldDiffer) {
+// every change a read could see, and only then. The flag revision stands
+// through changes of float values alone, and moves with every other.
+TEST(Animator, RevisionsMoveExactlyWhenAReadCouldDiffer) {
     Engine engine;
     Animator& a = engine.CreateObject("rig").AddComponent<Animator>();
     a.SetBool("Ground", true);
@@ -104,28 +105,33 @@ TEST(Animator, RevisionMovesExactlyWhenAReadCouldDiffer) {
     struct Case {
         const char* what;
         std::function<void()> change;
-        bool moves;
+        bool moves, flagsMove;
     };
     const Case cases[] = {
-        {"same bool again", [&] { a.SetBoolAt(ground, true); }, false},
-        {"same bool by name", [&] { a.SetBool("Ground", true); }, false},
-        {"other bool", [&] { a.SetBoolAt(ground, false); }, true},
-        {"same float", [&] { a.SetFloatAt(speed, 0); }, false},
-        {"minus zero", [&] { a.SetFloat("Speed", -0.f); }, true},
-        {"other kind, same value", [&] { a.SetInteger("Speed", 0); }, true},
-        {"consume a set trigger", [&] { a.ConsumeTriggerAt(jump); }, true},
-        {"consume it again", [&] { a.ConsumeTriggerAt(jump); }, false},
-        {"reset an unset trigger", [&] { a.ResetTrigger("Jump"); }, false},
-        {"set it by name", [&] { a.SetTrigger("Jump"); }, true},
-        {"consume by name", [&] { a.ConsumeTrigger("Jump"); }, true},
-        {"a new slot", [&] { a.Slot("Dunk"); }, true},
-        {"a new name", [&] { a.SetFloat("vSpeed", 0); }, true},
-        {"reading", [&] { a.GetBoolAt(ground); a.GetFloat("Speed"); a.IsTriggerSet("Jump"); }, false},
+        {"same bool again", [&] { a.SetBoolAt(ground, true); }, false, false},
+        {"same bool by name", [&] { a.SetBool("Ground", true); }, false, false},
+        {"other bool", [&] { a.SetBoolAt(ground, false); }, true, true},
+        {"same float", [&] { a.SetFloatAt(speed, 0); }, false, false},
+        {"other float", [&] { a.SetFloatAt(speed, 2.5f); }, true, false},
+        {"minus zero", [&] { a.SetFloat("Speed", -0.f); }, true, false},
+        {"other kind, same value", [&] { a.SetInteger("Speed", 0); }, true, true},
+        {"other int", [&] { a.SetInteger("Speed", 3); }, true, true},
+        {"a float again", [&] { a.SetFloatAt(speed, 3); }, true, true},
+        {"consume a set trigger", [&] { a.ConsumeTriggerAt(jump); }, true, true},
+        {"consume it again", [&] { a.ConsumeTriggerAt(jump); }, false, false},
+        {"reset an unset trigger", [&] { a.ResetTrigger("Jump"); }, false, false},
+        {"set it by name", [&] { a.SetTrigger("Jump"); }, true, true},
+        {"consume by name", [&] { a.ConsumeTrigger("Jump"); }, true, true},
+        {"a new slot", [&] { a.Slot("Dunk"); }, true, true},
+        {"a slot's first float", [&] { a.SetFloatAt(a.Slot("Dunk"), 0); }, true, true},
+        {"a new float name", [&] { a.SetFloat("vSpeed", 0); }, true, true},
+        {"reading", [&] { a.GetBoolAt(ground); a.GetFloat("Speed"); a.IsTriggerSet("Jump"); }, false, false},
     };
     for (const Case& c : cases) {
-        const uint64_t before = a.revision();
+        const uint64_t before = a.revision(), flagsBefore = a.flagRevision();
         c.change();
         EXPECT_EQ(a.revision() != before, c.moves) << c.what;
+        EXPECT_EQ(a.flagRevision() != flagsBefore, c.flagsMove) << c.what;
     }
 }
 
