@@ -83,6 +83,8 @@ struct BrainOpponentView {
     bool barTired = false;
     int numPumpFakes = 0;
 
+    bool operator==(const BrainOpponentView&) const = default;
+
     static BrainOpponentView Of(const BrainCharacterState& s) {
         return {.position = s.position,
                 .hasBall = s.hasBall,
@@ -152,6 +154,8 @@ public:
     virtual BrainCharacterGear SelfGear() const { return Self(); }
     /// The part of Opponent() the brain reads.
     virtual BrainOpponentView OpponentView() const { return BrainOpponentView::Of(Opponent()); }
+    /// OpponentView() written over a slot the reader keeps, without a temporary.
+    virtual void ReadOpponentView(BrainOpponentView& into) const { into = OpponentView(); }
     /// The measures of Self(), on their own.
     virtual BrainCharacterMeasures SelfMeasures() const { return Self(); }
     /// The motion parts of Self() and Opponent(), for readers that need no more.

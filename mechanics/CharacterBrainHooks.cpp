@@ -91,6 +91,11 @@ BrainCharacterMeasures CharacterBrainHooks::ReadMeasures(const PlayerController&
 // The fields of ReadBasics that the brain reads of its opponent, without the rest.
 BrainOpponentView CharacterBrainHooks::ReadView(const PlayerController& pc) {
     BrainOpponentView v;
+    ReadView(pc, v);
+    return v;
+}
+
+void CharacterBrainHooks::ReadView(const PlayerController& pc, BrainOpponentView& v) {
     v.position = pc.transform().position();
     v.hasBall = pc.hasBall;
     v.hasTripleThreat = pc.hasTripleThreat;
@@ -98,9 +103,9 @@ BrainOpponentView CharacterBrainHooks::ReadView(const PlayerController& pc) {
     v.jumpShotWindingup = pc.jumpShotWindingup;
     v.jumpShotWindupTimer = pc.jumpShotWindupTimer;
     v.timeWithBall = pc.timeWithBall;
-    if (pc.sprintBar) v.barTired = pc.sprintBar->isTired;
-    if (const Shooter* sh = pc.shooter) v.numPumpFakes = sh->GetNumPumpFakes();
-    return v;
+    v.barTired = pc.sprintBar && pc.sprintBar->isTired;
+    const Shooter* sh = pc.shooter;
+    v.numPumpFakes = sh ? sh->GetNumPumpFakes() : 0;
 }
 
 // The fields of Read that the brain watches every step, without the rest.
@@ -120,6 +125,12 @@ BrainCharacterGear CharacterBrainHooks::SelfGear() const { return ReadGear(self_
 BrainCharacterMeasures CharacterBrainHooks::SelfMeasures() const { return ReadMeasures(self_); }
 BrainOpponentView CharacterBrainHooks::OpponentView() const {
     return self_.opponent ? ReadView(*self_.opponent) : BrainOpponentView{};
+}
+void CharacterBrainHooks::ReadOpponentView(BrainOpponentView& into) const {
+    if (self_.opponent)
+        ReadView(*self_.opponent, into);
+    else
+        into = BrainOpponentView{};
 }
 BrainMotion CharacterBrainHooks::SelfMotion() const { return ReadMotion(self_); }
 // The own side's x only: its body's velocity is not part of the watch.

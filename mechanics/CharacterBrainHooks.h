@@ -30,6 +30,7 @@ public:
     void ReadSelfBasics(BrainCharacterBasics& into) const override;
     BrainCharacterGear SelfGear() const override;
     BrainOpponentView OpponentView() const override;
+    void ReadOpponentView(BrainOpponentView& into) const override;
     BrainCharacterMeasures SelfMeasures() const override;
     BrainMotion SelfMotion() const override;
     BrainMotion OpponentMotion() const override;
@@ -53,6 +54,8 @@ public:
     static BrainCharacterGear ReadGear(const PlayerController& pc);
     static BrainCharacterMeasures ReadMeasures(const PlayerController& pc);
     static BrainOpponentView ReadView(const PlayerController& pc);
+    /// ReadView over an existing value: every field is written.
+    static void ReadView(const PlayerController& pc, BrainOpponentView& v);
     static BrainMotion ReadMotion(const PlayerController& pc);
 
 private:

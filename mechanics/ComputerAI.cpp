@@ -58,8 +58,13 @@ const BrainCharacterGear& ComputerAI::ReadGear() const {
                     [this] { return hooks_ ? hooks_->SelfGear() : BrainCharacterGear{}; });
 }
 const BrainOpponentView& ComputerAI::ReadOpp() const {
-    return ReadInto(oppRead_, kept_, readingOnce_, kKeptOpp,
-                    [this] { return hooks_ ? hooks_->OpponentView() : BrainOpponentView{}; });
+    // Written over the slot, as ReadSelf does: read on most steps.
+    if (hooks_)
+        hooks_->ReadOpponentView(oppRead_);
+    else
+        oppRead_ = BrainOpponentView{};
+    if (readingOnce_) kept_ |= kKeptOpp;
+    return oppRead_;
 }
 const BrainCharacterMeasures& ComputerAI::ReadMeasures() const {
     return ReadInto(measuresRead_, kept_, readingOnce_, kKeptMeasures,

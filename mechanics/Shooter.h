@@ -13,7 +13,7 @@ class PlayerController;
 /// becomes a shot or a pump fake, makes the ball at the release point and
 /// gives it its launch velocity. Nothing is rolled as made or missed; the
 /// physics flies the ball and the basket triggers decide.
-class Shooter : public Component {
+class Shooter final : public Component {
 public:
     /// Lay-up range at normal speed; also the near-range threshold of a jump shot.
     static constexpr float LAYUP_DISTANCE = 2.1f;

@@ -77,6 +77,9 @@ TEST_F(ComputerOnCourt, PartialReadsAgreeWithTheFullReads) {
         BrainCharacterBasics slot = other.SelfBasics();
         hooks.ReadSelfBasics(slot);
         EXPECT_TRUE(slot == hooks.SelfBasics());
+        BrainOpponentView view = other.OpponentView();
+        hooks.ReadOpponentView(view);
+        EXPECT_TRUE(view == hooks.OpponentView());
         for (const CharacterBrainHooks* h : {&hooks, &other})
             EXPECT_TRUE(h->SelfGear() == static_cast<const BrainCharacterGear&>(h->Self()));
     }
@@ -85,6 +88,9 @@ TEST_F(ComputerOnCourt, PartialReadsAgreeWithTheFullReads) {
     pc2().opponent = nullptr;
     expectSame(hooks.OpponentMotion(), hooks.Opponent());
     expectSameView(hooks.OpponentView(), hooks.Opponent());
+    BrainOpponentView view = other.OpponentView();
+    hooks.ReadOpponentView(view);
+    EXPECT_TRUE(view == BrainOpponentView{});
     expectSame(hooks.WatchView().opponent, hooks.Opponent());
     // Without a bar or a shooter the gear reads as a fresh one.
     pc2().sprintBar = nullptr;
