@@ -23,6 +23,29 @@ Vec2 Rotate(Vec2 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
+
+// A box is a polygon whose corners line up with its body's axes, as
+// unturned box colliders' do: four numbers rather than faces to walk.
+using Core = Collider2D::QueryShape;
+Core CoreOf(const b2Shape& shape) {
+    Core core;
+    core.skin = shape.m_radius;
+    if (shape.GetType() == b2Shape::e_circle) {
+        core.kind = Core::kCircle;
+        core.lo = V2(static_cast<const b2CircleShape&>(shape).m_p);
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& poly = static_cast<const b2PolygonShape&>(shape);
+        const b2Vec2* v = poly.m_vertices;
+        for (int i = 0; i < poly.m_count; ++i) core.extent += std::fabs(double(v[i].x)) + std::fabs(double(v[i].y));
+        core.extent *= 2;
+        const bool box = poly.m_count == 4 && v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y &&
+                         v[3].x == v[0].x && v[0].x < v[1].x && v[0].y < v[3].y;
+        core.kind = box ? Core::kBox : Core::kPolygon;
+        core.lo = V2(v[0]);
+        core.hi = V2(v[2]);
+    }
+    return core;
+}
 }  // namespace
 
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -82,6 +105,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     struct Scanned {
         b2Fixture* fixture;
         Collider2D* collider;
+        const b2Body* body;
+        uint64_t id;  // the collider's
+        Core core;    // its fixture's
     };
     std::vector<Scanned> scan;
     std::array<uint32_t, 33> layerStart{};  // layer l's colliders are scan[layerStart[l] .. layerStart[l + 1])
@@ -382,49 +408,54 @@ enum class Meets { No, Yes, Unsure };
 // centre, a polygon's hull) has a closed form, exact in double. GJK's float
 // gap can differ from it only by rounding, so a gap within the margin of the
 // two radii is left to b2TestOverlap itself, and no verdict can differ.
-Meets CircleMeets(const b2Shape& shape, const b2Transform& xf, b2Vec2 c, float r) {
+Meets CircleMeets(const Core& core, const b2Shape& shape, const b2Transform& xf, b2Vec2 c, float r) {
     const double px = c.x, py = c.y;
     double gap, size = std::fabs(px) + std::fabs(py);  // bounds every coordinate GJK would see
-    if (shape.GetType() == b2Shape::e_circle) {
-        const b2Vec2 w = b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p);
+    if (core.kind == Core::kCircle) {
+        const b2Vec2 w = b2Mul(xf, B2(core.lo));
         const double dx = w.x - px, dy = w.y - py;
         gap = std::sqrt(dx * dx + dy * dy);
         size += std::fabs(dx) + std::fabs(dy);
-    } else if (shape.GetType() == b2Shape::e_polygon) {
-        // In the polygon's frame. Outside it, the face of greatest separation
-        // holds the nearest point: inside that face's span, or at one of its ends.
-        const auto& poly = static_cast<const b2PolygonShape&>(shape);
+    } else if (core.kind == Core::kOther) {
+        return Meets::Unsure;
+    } else {
+        // In the polygon's frame.
         const double dx = px - xf.p.x, dy = py - xf.p.y;
         const double lx = xf.q.c * dx + xf.q.s * dy, ly = xf.q.c * dy - xf.q.s * dx;
-        size += std::fabs(double(xf.p.x)) + std::fabs(double(xf.p.y));
-        const int n = poly.m_count;
-        int face = 0;
-        double most = -std::numeric_limits<double>::infinity(), extent = 0;
-        for (int i = 0; i < n; ++i) {
-            const b2Vec2 v = poly.m_vertices[i], nv = poly.m_normals[i];
-            const double sep = nv.x * (lx - v.x) + nv.y * (ly - v.y);
-            if (sep > most || i == 0) {
-                most = sep;
-                face = i;
+        size += std::fabs(double(xf.p.x)) + std::fabs(double(xf.p.y)) + core.extent;
+        if (core.kind == Core::kBox) {
+            const double ox = std::max({double(core.lo.x) - lx, lx - double(core.hi.x), 0.0});
+            const double oy = std::max({double(core.lo.y) - ly, ly - double(core.hi.y), 0.0});
+            gap = std::sqrt(ox * ox + oy * oy);
+        } else {
+            // Outside it, the face of greatest separation holds the nearest
+            // point: inside that face's span, or at one of its ends.
+            const auto& poly = static_cast<const b2PolygonShape&>(shape);
+            const int n = poly.m_count;
+            int face = 0;
+            double most = -std::numeric_limits<double>::infinity();
+            for (int i = 0; i < n; ++i) {
+                const b2Vec2 v = poly.m_vertices[i], nv = poly.m_normals[i];
+                const double sep = nv.x * (lx - v.x) + nv.y * (ly - v.y);
+                if (sep > most || i == 0) {
+                    most = sep;
+                    face = i;
+                }
             }
-            extent += std::fabs(double(v.x)) + std::fabs(double(v.y));
+            const b2Vec2 v1 = poly.m_vertices[face], v2 = poly.m_vertices[face + 1 < n ? face + 1 : 0];
+            const double ex = double(v2.x) - v1.x, ey = double(v2.y) - v1.y;
+            const double ax = lx - v1.x, ay = ly - v1.y, bx = lx - v2.x, by = ly - v2.y;
+            if (most <= 0)
+                gap = 0;  // inside
+            else if (ax * ex + ay * ey <= 0)
+                gap = std::sqrt(ax * ax + ay * ay);
+            else if (bx * ex + by * ey >= 0)
+                gap = std::sqrt(bx * bx + by * by);
+            else
+                gap = most;
         }
-        size += 2 * extent;
-        const b2Vec2 v1 = poly.m_vertices[face], v2 = poly.m_vertices[face + 1 < n ? face + 1 : 0];
-        const double ex = double(v2.x) - v1.x, ey = double(v2.y) - v1.y;
-        const double ax = lx - v1.x, ay = ly - v1.y, bx = lx - v2.x, by = ly - v2.y;
-        if (most <= 0)
-            gap = 0;  // inside
-        else if (ax * ex + ay * ey <= 0)
-            gap = std::sqrt(ax * ax + ay * ay);
-        else if (bx * ex + by * ey >= 0)
-            gap = std::sqrt(bx * bx + by * by);
-        else
-            gap = most;
-    } else {
-        return Meets::Unsure;
     }
-    const float reach = shape.m_radius + r;  // summed in float, as b2Distance does
+    const float reach = core.skin + r;  // summed in float, as b2Distance does
     // GJK's few float steps on coordinates of this size are off by some
     // 1e-7 of them at most; the margin is a thousand times that.
     const double margin = 1e-4 * (1 + size);
@@ -434,14 +465,17 @@ Meets CircleMeets(const b2Shape& shape, const b2Transform& xf, b2Vec2 c, float r
     return Meets::Unsure;
 }
 
-bool CircleOverlaps(b2Fixture* f, const b2CircleShape& circle, const b2Transform& at) {
-    const b2Transform& xf = f->GetBody()->GetTransform();
-    switch (CircleMeets(*f->GetShape(), xf, at.p, circle.m_radius)) {
+bool CircleOverlaps(const Core& core, const b2Shape& shape, const b2Transform& xf, Vec2 centre, float radius) {
+    switch (CircleMeets(core, shape, xf, B2(centre), radius)) {
         case Meets::Yes: return true;
         case Meets::No: return false;
         case Meets::Unsure: break;
     }
-    return b2TestOverlap(f->GetShape(), 0, &circle, 0, xf, at);
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform at;
+    at.Set(B2(centre), 0);
+    return b2TestOverlap(&shape, 0, &circle, 0, xf, at);
 }
 }  // namespace
 
@@ -455,22 +489,22 @@ template <class F>
 void PhysicsWorld::Impl::QueryCircle(Vec2 centre, float radius, int layerMask, F&& found) {
     constexpr size_t kScanAtMost = 64;
     if (scanStale) Rescan();
-    b2CircleShape circle;
-    circle.m_radius = radius;
-    b2Transform at;
-    at.Set(B2(centre), 0);
     const auto mask = static_cast<uint32_t>(layerMask) & layersHeld;
+    size_t inMask = scan.size();
+    if (inMask > kScanAtMost) {
+        inMask = 0;
+        for (uint32_t m = mask; m; m &= m - 1) {
+            const int l = std::countr_zero(m);
+            inMask += layerStart[static_cast<size_t>(l) + 1] - layerStart[static_cast<size_t>(l)];
+        }
+    }
     b2AABB box;
     box.lowerBound = B2(centre - Vec2{radius, radius});
     box.upperBound = B2(centre + Vec2{radius, radius});
-    size_t inMask = 0;
-    for (uint32_t m = mask; m; m &= m - 1) {
-        const int l = std::countr_zero(m);
-        inMask += layerStart[static_cast<size_t>(l) + 1] - layerStart[static_cast<size_t>(l)];
-    }
     if (inMask <= kScanAtMost) {
         // The fixture's box bounds its shape as of its last move; the margin
         // keeps shapes that the test counts as touching from a hair away.
+        // Boxes and circles are tested at once, as cheaply as their box.
         b2AABB wide = box;
         const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
         wide.lowerBound -= margin;
@@ -479,25 +513,29 @@ void PhysicsWorld::Impl::QueryCircle(Vec2 centre, float radius, int layerMask, F
             const auto l = static_cast<size_t>(std::countr_zero(m));
             for (uint32_t i = layerStart[l]; i < layerStart[l + 1]; ++i) {
                 const Scanned& s = scan[i];
-                if (b2TestOverlap(s.fixture->GetAABB(0), wide) && CircleOverlaps(s.fixture, circle, at)) found(s.collider);
+                if (s.core.kind >= Core::kPolygon && !b2TestOverlap(s.fixture->GetAABB(0), wide)) continue;
+                if (CircleOverlaps(s.core, *s.fixture->GetShape(), s.body->GetTransform(), centre, radius))
+                    found(s.collider, s.id);
             }
         }
         return;
     }
     struct Query : b2QueryCallback {
         uint32_t mask;
-        const b2CircleShape* circle;
-        const b2Transform* at;
+        Vec2 centre;
+        float radius;
         F* each;
         bool ReportFixture(b2Fixture* f) override {
             auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-            if (c && ((mask >> c->gameObject().layer()) & 1u) && CircleOverlaps(f, *circle, *at)) (*each)(c);
+            if (c && ((mask >> c->gameObject().layer()) & 1u) &&
+                CircleOverlaps(CoreOf(*f->GetShape()), *f->GetShape(), f->GetBody()->GetTransform(), centre, radius))
+                (*each)(c, c->Id());
             return true;
         }
     } q;
     q.mask = mask;
-    q.circle = &circle;
-    q.at = &at;
+    q.centre = centre;
+    q.radius = radius;
     q.each = &found;
     world.QueryAABB(&q, box);
 }
@@ -517,13 +555,13 @@ void PhysicsWorld::Impl::Rescan() {
     std::copy_n(layerStart.begin(), 32, next.begin());
     for (Collider2D* c : colliders)
         if (b2Fixture* f = c->data()->fixture)
-            scan[next[static_cast<size_t>(c->gameObject().layer())]++] = {f, c};
+            scan[next[static_cast<size_t>(c->gameObject().layer())]++] = {f, c, f->GetBody(), c->Id(), c->data()->shape};
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
     const_cast<PhysicsWorld*>(this)->SyncTransforms();  // see objects where code just put them
     std::vector<Collider2D*> out;
-    impl_->QueryCircle(centre, radius, layerMask, [&](Collider2D* c) { out.push_back(c); });
+    impl_->QueryCircle(centre, radius, layerMask, [&](Collider2D* c, uint64_t) { out.push_back(c); });
     // Creation order, so a query gives the same answer every run.
     std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->Id() < b->Id(); });
     return out;
@@ -532,8 +570,12 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, int layerMask
     const_cast<PhysicsWorld*>(this)->SyncTransforms();
     // The first that OverlapCircleAll would list, without making the list.
     Collider2D* first = nullptr;
-    impl_->QueryCircle(centre, radius, layerMask, [&](Collider2D* c) {
-        if (!first || c->Id() < first->Id()) first = c;
+    uint64_t firstId = 0;
+    impl_->QueryCircle(centre, radius, layerMask, [&](Collider2D* c, uint64_t id) {
+        if (!first || id < firstId) {
+            first = c;
+            firstId = id;
+        }
     });
     return first;
 }
@@ -869,6 +911,7 @@ void Collider2D::Rebuild() {
         fd.shape = &box;
     }
     data_.fixture = body->CreateFixture(&fd);
+    data_.shape = CoreOf(*data_.fixture->GetShape());
     Engine::Current().physics().HoldsPhysics(gameObject());
     data_.holder = rb;
     if (std::find(w.colliders.begin(), w.colliders.end(), this) == w.colliders.end()) w.colliders.push_back(this);

@@ -205,12 +205,21 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// The fixture's shape as overlap queries read it, worked out when it is made.
+    struct QueryShape {
+        enum Kind : uint8_t { kCircle, kBox, kPolygon, kOther };
+        Kind kind = kOther;
+        float skin = 0;   ///< the shape's radius
+        Vec2 lo, hi;      ///< a circle's centre in lo; a box's lower and upper corners (body frame)
+        double extent = 0;  ///< twice the sum of the vertices' |coordinates|, for rounding bounds
+    };
     struct FixtureData {
         b2Fixture* fixture = nullptr;
         b2Body* ownBody = nullptr;      // an implicit static body when no rigid body holds the collider
         Rigidbody2D* holder = nullptr;  // the rigid body the fixture hangs on, if any
         bool shapeDirty = false;
         Vec2 builtScale{1, 1};  // the object's scale when the shape was made
+        QueryShape shape;
     };
     FixtureData* data() { return &data_; }
 

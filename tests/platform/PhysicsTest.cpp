@@ -265,7 +265,7 @@ TEST(PhysicsOverlap, SmallAndCrowdedWorldsGiveTheSameAnswers) {
 
 // The ground check asks this every fixed step, and its answer must be Box2D's
 // own shape test's: a hair either side of touching, at corners and along
-// faces, on turned and offset shapes, near the origin and far from it.
+// faces, on turned, unturned and offset shapes, near the origin and far from it.
 TEST(PhysicsOverlap, CircleQueriesGiveBox2DsShapeTestVerdict) {
     const float deltas[] = {-2e-2f, -5e-3f, -1e-3f, -2e-4f, -3e-5f, -4e-6f, -5e-7f, -6e-8f, 0,
                             6e-8f,  5e-7f,  4e-6f,  3e-5f,  2e-4f,  1e-3f,  5e-3f,  2e-2f};
@@ -286,6 +286,9 @@ TEST(PhysicsOverlap, CircleQueriesGiveBox2DsShapeTestVerdict) {
         arm.transform().SetLocalPosition({1.4f, 0.7f});
         arm.transform().SetLocalRotation(20);
         arm.AddComponent<BoxCollider2D>(Vec2{0.3f, 1.2f});
+        GameObject& floor = engine.CreateObject("Floor");  // unturned, like the court's floor
+        floor.transform().SetPosition(origin + Vec2{-5, -3});
+        floor.AddComponent<BoxCollider2D>(Vec2{4, 1}, Vec2{0.5f, 0.25f});
 
         int overlaps = 0, misses = 0;
         for (b2Body* b = engine.physics().native()->GetBodyList(); b; b = b->GetNext()) {
