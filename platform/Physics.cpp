@@ -70,7 +70,16 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         Collider2D* b;
         uint64_t idA, idB;  // idA < idB: the pair's key
         bool trigger;
-        Collision2D info;  // seen from a
+        bool flipped = false;  // fixture A is b's
+        // Seen from a. Its point and normal are worked out from what the step
+        // left (seen) only when a handler asks: most pairs are never asked.
+        bool described = false;
+        Collision2D info;
+        struct Seen {
+            b2Manifold manifold;
+            b2Transform xfA, xfB;
+            float radiusA, radiusB;
+        } seen;
         PairKey key() const { return {idA, idB}; }
     };
     // The pairs that touched after the last step, by key, and those of the
@@ -232,21 +241,26 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         return IsObjectAlive(p.idA) && IsObjectAlive(p.idB) && p.a->data()->fixture && p.b->data()->fixture;
     }
 
-    void SendExit(const Pair& p) {
+    void SendExit(Pair& p) {
         if (p.trigger) {
             DispatchTrigger(p.a, p.b, 2);
             DispatchTrigger(p.b, p.a, 2);
         } else {
-            Collision2D fromB = p.info;
-            fromB.collider = p.a;
-            fromB.otherCollider = p.b;
-            fromB.gameObject = &p.a->gameObject();
-            fromB.rigidbody = p.a->data()->holder;
-            fromB.normal = -p.info.normal;
-            fromB.relativeVelocity = -p.info.relativeVelocity;
-            DispatchCollision(p.a, p.info, 2);
+            const Collision2D& info = InfoOf(p);
+            const Collision2D fromB = FromB(p, info);
+            DispatchCollision(p.a, info, 2);
             DispatchCollision(p.b, fromB, 2);
         }
+    }
+    static Collision2D FromB(const Pair& p, const Collision2D& info) {
+        Collision2D fromB = info;
+        fromB.collider = p.a;
+        fromB.otherCollider = p.b;
+        fromB.gameObject = &p.a->gameObject();
+        fromB.rigidbody = p.a->data()->holder;
+        fromB.normal = -info.normal;
+        fromB.relativeVelocity = -info.relativeVelocity;
+        return fromB;
     }
 
     /// Ends every pair of this collider now, telling both sides.
@@ -261,17 +275,37 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         for (uint32_t k : ended) SendExit(now[k]);
     }
 
-    // A solid pair's data as of this step, seen from a.
+    // A solid pair as of this step, seen from a: what its point and normal
+    // are worked out from, as b2Contact::GetWorldManifold would read it.
     static void Describe(const Touch& t, Pair& p) {
-        b2Contact* c = t.contact;
-        b2WorldManifold wm;
-        c->GetWorldManifold(&wm);
-        Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
-        if (t.flipped) normal = -normal;
-        Vec2 point = c->GetManifold()->pointCount > 0 ? V2(wm.points[0]) : t.a->WorldCentre();
+        const b2Contact* c = t.contact;
+        const b2Fixture* fa = c->GetFixtureA();
+        const b2Fixture* fb = c->GetFixtureB();
+        p.seen = {*c->GetManifold(), fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform(),
+                  fa->GetShape()->m_radius, fb->GetShape()->m_radius};
+        p.flipped = t.flipped;
         const Vec2 rel = t.began ? t.velocity : Vec2{};
-        // Seen from a, the other side is b and the normal points from b to a.
-        p.info = Info(t, point, -normal, -rel);
+        // Seen from a, the other side is b.
+        p.info = Info(t, {}, {}, -rel);
+        p.described = false;
+        // Without points there is no world manifold, and the centre is read now.
+        if (p.seen.manifold.pointCount == 0) {
+            const Vec2 centre = t.a->WorldCentre();
+            Settle(p, &centre);
+        }
+    }
+    static void Settle(Pair& p, const Vec2* centre) {
+        b2WorldManifold wm{};  // with no points Box2D leaves it as it was
+        wm.Initialize(&p.seen.manifold, p.seen.xfA, p.seen.radiusA, p.seen.xfB, p.seen.radiusB);
+        Vec2 normal = V2(wm.normal);  // from fixture A to fixture B
+        if (p.flipped) normal = -normal;
+        p.info.point = centre ? *centre : V2(wm.points[0]);
+        p.info.normal = -normal;  // from b to a
+        p.described = true;
+    }
+    static const Collision2D& InfoOf(Pair& p) {
+        if (!p.described) Settle(p, nullptr);
+        return p.info;
     }
 
     void AfterStep() {
@@ -289,6 +323,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                     t.trigger = t.contact->GetFixtureA()->IsSensor() || t.contact->GetFixtureB()->IsSensor();
                     p.trigger = t.trigger;
                     p.info = {};
+                    p.described = true;
                 }
                 if (!t.trigger) Describe(t, p);
                 t.began = false;
@@ -330,7 +365,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         static constexpr Component::HandlerBit kCollisionBits[] = {
             Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit};
         const Engine& engine = Engine::Current();
-        auto send = [&](const Pair& p, int phase) {
+        auto send = [&](Pair& p, int phase) {
             // Kinds no component handles (stays, in a match) cost no more than this.
             const uint16_t inUse = engine.handlersInUse();  // handlers may add components
             if (!(inUse & (p.trigger ? kTriggerBits : kCollisionBits)[phase]) || !Live(p)) return;
@@ -338,14 +373,9 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
                 DispatchTrigger(p.a, p.b, phase);
                 if (Live(p)) DispatchTrigger(p.b, p.a, phase);
             } else {
-                Collision2D fromB = p.info;
-                fromB.collider = p.a;
-                fromB.otherCollider = p.b;
-                fromB.gameObject = &p.a->gameObject();
-                fromB.rigidbody = p.a->data()->holder;
-                fromB.normal = -p.info.normal;
-                fromB.relativeVelocity = -p.info.relativeVelocity;
-                DispatchCollision(p.a, p.info, phase);
+                const Collision2D& info = InfoOf(p);
+                const Collision2D fromB = FromB(p, info);
+                DispatchCollision(p.a, info, phase);
                 if (Live(p)) DispatchCollision(p.b, fromB, phase);
             }
         };

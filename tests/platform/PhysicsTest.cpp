@@ -450,21 +450,23 @@ TEST_F(PhysicsFixture, AnEnterCarriesTheSpeedOfImpactSeenFromEachSide) {
     }
 }
 
-// An exit tells where the pair last touched, however long it touched.
+// An exit tells where the pair last touched, however long it touched, even
+// to a handler that came after the touch began and once the body was moved away.
 TEST_F(PhysicsFixture, AnExitCarriesTheLastPointOfContact) {
     Ground(40);
     GameObject& b = Ball({0, 0.25f});
-    auto& probe = b.AddComponent<Probe>();
     auto* rb = b.GetComponent<Rigidbody2D>();
     Steps(5);
     rb->SetVelocity({4, 0});
     Steps(30);
     const float lastX = b.transform().position().x;
     ASSERT_GT(lastX, 1.f);
-    b.transform().SetPosition({lastX, 5});
+    auto& probe = b.AddComponent<Probe>();
+    b.transform().SetPosition({lastX + 10, 5});
     Steps(1);
     ASSERT_EQ(probe.Count("part:Ground"), 1);
     EXPECT_NEAR(probe.partPoint.x, lastX, 0.2f);
+    EXPECT_NEAR(probe.partPoint.y, 0, 0.02f);
 }
 
 // Box2D drops a rebuilt shape's contacts and makes new ones, and a collider
