@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Physics.h"
+#include "platform/SameBits.h"
 
 namespace corvana {
 namespace {
@@ -30,6 +31,10 @@ void Transform::Changed() {
 
 void Transform::ForgetKept() {
     worldKept_ = false;
+    ForgetBelow();
+}
+
+void Transform::ForgetBelow() {
     // Most moves come with no child's pose kept: the children are not touched.
     if (!childKept_) return;
     childKept_ = false;
@@ -52,21 +57,38 @@ const Transform::World& Transform::WorkOutWorld() const {
         w.rotation = 0.f + localRotation_;
         w.scale = {1.f * localScale_.x, 1.f * localScale_.y};
     }
-    Trig(w.rotation, w.cos, w.sin);
+    if (SameBits(w.rotation, world_.rotation)) {
+        w.cos = world_.cos;
+        w.sin = world_.sin;
+    } else {
+        Trig(w.rotation, w.cos, w.sin);
+    }
     world_ = w;
     worldKept_ = true;
     return world_;
 }
 
+// A set to the very value it had leaves every kept pose true; physics still
+// hears of it, as the body follows its object at the next sync all the same.
 void Transform::SetLocalPosition(Vec2 p) {
+    if (SameBits(p, localPosition_)) return physics_->MarkMoved(*this);
     localPosition_ = p;
+    if (worldKept_ && !owner_.parent_) {
+        // A root's world position is its local one: its kept pose only moves.
+        world_.position = p;
+        ForgetBelow();
+        physics_->MarkMoved(*this);
+        return;
+    }
     Changed();
 }
 void Transform::SetLocalRotation(float degrees) {
+    if (SameBits(degrees, localRotation_)) return physics_->MarkMoved(*this);
     localRotation_ = degrees;
     Changed();
 }
 void Transform::SetLocalScale(Vec2 s) {
+    if (SameBits(s, localScale_)) return physics_->MarkMoved(*this);
     localScale_ = s;
     Changed();
 }

@@ -59,9 +59,9 @@ private:
     // transform that already had nothing kept.
     struct World {
         Vec2 position;
-        float rotation;
+        float rotation = 0;
         Vec2 scale;
-        float cos, sin;  // of rotation
+        float cos = 1, sin = 0;  // of rotation, always: a pose worked out again reuses them
     };
     // Inline, as most reads find the pose kept.
     const World& world() const { return worldKept_ ? world_ : WorkOutWorld(); }
@@ -70,6 +70,7 @@ private:
         if (worldKept_) ForgetKept();
     }
     void ForgetKept();
+    void ForgetBelow();  // the children's kept poses
     // What a change touches comes first, so that it stays within the
     // transform: the physics marks are here, not in the object.
     GameObject& owner_;
