@@ -1,5 +1,6 @@
 #include "career/Tournaments.h"
 
+#include <algorithm>
 #include <array>
 
 #include "career/ArenaChooser.h"
@@ -216,6 +217,33 @@ const FixedText& Fixed() {
 
 }  // namespace
 
+void Tournaments::Start() {
+    // The scene usually asked for a record while it was being built: from the
+    // same stored values a build makes the same records (none has drawn a
+    // made-up score since) and the same totals.
+    if (tournaments.size() == NUM_TOURNAMENTS && StoredInputs() == builtFrom_ &&
+        std::all_of(tournaments.begin(), tournaments.end(), [](const auto& t) { return t->lastRandomScore == 0; })) {
+        numChampionships = builtChampionships_;
+        numTrophies = builtTrophies_;
+        return;
+    }
+    InstantiateTournaments();
+}
+
+std::vector<int> Tournaments::StoredInputs() {
+    std::vector<int> in;
+    in.reserve(2 * NUM_TOURNAMENTS + 4);
+    for (int num = 0; num < NUM_TOURNAMENTS; ++num) {
+        in.push_back(GetNumCompletions(num));
+        in.push_back(GetCurrentRound(num));
+    }
+    in.push_back(ArenaChooser::GetMinnesotaArena());
+    in.push_back(Players::GetActiveStarterNum(true));
+    in.push_back(PlayerPrefs::GetInt("LB_VERSION", 0));
+    in.push_back(ArenaChooser::GetLiveEventArena());
+    return in;
+}
+
 void Tournaments::EnsureBuilt() {
     if (tournaments.empty()) InstantiateTournaments();
 }
@@ -252,6 +280,9 @@ void Tournaments::InstantiateTournaments() {
         Players::GetActiveStarterNum(true) >= 0 && PlayerPrefs::GetInt("LB_VERSION", 0) % 2 == 0;
     AddTournament(liveFemale, ArenaChooser::GetLiveEventName(), 1, 0, 0, tournamentTypeEnum::LiveEvent,
                   text.opponents.back(), ArenaChooser::GetLiveEventArena());
+    builtFrom_ = StoredInputs();
+    builtChampionships_ = numChampionships;
+    builtTrophies_ = numTrophies;
 }
 
 void Tournaments::AddTournament(bool isFemale, const std::string& name, int prereq, int cash, int gold,

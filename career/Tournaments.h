@@ -24,7 +24,8 @@ public:
 
     std::vector<std::shared_ptr<Tournament>> tournaments;
 
-    void Start() override { InstantiateTournaments(); }
+    /// Rebuilds the table, unless the store still holds what its last build read.
+    void Start() override;
 
     virtual const std::vector<std::shared_ptr<Tournament>>& GetTournaments();
     /// The record numbered num; a number outside the table is logged and gives tournament 0.
@@ -45,6 +46,13 @@ public:
 
 private:
     void EnsureBuilt();
+
+    /// Every stored value a build reads, in one list.
+    static std::vector<int> StoredInputs();
+
+    // What the last build read and the totals it worked out.
+    std::vector<int> builtFrom_;
+    int builtChampionships_ = 0, builtTrophies_ = 0;
 };
 
 }  // namespace corvana

@@ -201,5 +201,36 @@ TEST_F(TournamentsTest, TheComponentBuildsItsTableWhenItsSceneStarts) {
     EXPECT_EQ(Tournaments::numTrophies, 1);
 }
 
+TEST_F(TournamentsTest, SceneStartRebuildsOnlyWhenWhatTheLastBuildReadChanged) {
+    // Asked for a record while the scene is built: the scene start keeps that
+    // table when nothing it reads was written since.
+    auto& kept = engine.CreateObject("Tournaments").AddComponent<Tournaments>();
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_3", 3);
+    auto handedOut = kept.GetTournament(3);
+    PlayerPrefs::SetInt("LAST_RECORDED_TIMESTAMP", 12345);
+    Tournaments::numTrophies = 7;  // another table's build in between
+    engine.Frame(1.f / 60.f);
+    EXPECT_EQ(kept.GetTournament(3), handedOut);
+    EXPECT_EQ(Tournaments::numTrophies, 1);
+    EXPECT_EQ(Tournaments::numChampionships, 3);
+
+    // A write after the build: the scene start builds afresh from the store.
+    auto& rebuilt = engine.CreateObject("Tournaments").AddComponent<Tournaments>();
+    auto before = rebuilt.GetTournament(4);
+    PlayerPrefs::SetInt("TOURNAMENT_COMPLETED_4", 1);
+    engine.Frame(1.f / 60.f);
+    EXPECT_NE(rebuilt.GetTournament(4), before);
+    EXPECT_TRUE(rebuilt.GetTournament(4)->completed);
+    EXPECT_EQ(Tournaments::numChampionships, 4);
+
+    // So does a record that drew a made-up score, which a new record would not hold.
+    auto& drawn = engine.CreateObject("Tournaments").AddComponent<Tournaments>();
+    auto scored = drawn.GetTournament(5);
+    scored->GetRandomScore();
+    engine.Frame(1.f / 60.f);
+    EXPECT_NE(drawn.GetTournament(5), scored);
+    EXPECT_EQ(drawn.GetTournament(5)->lastRandomScore, 0);
+}
+
 }  // namespace
 }  // namespace corvana
