@@ -93,7 +93,7 @@ void Flatten(GameObject& obj, Node node, bool root, std::vector<Node>& out) {
 
 std::vector<Canvas*> RootCanvases(Engine& e) {
     std::vector<Canvas*> out;
-    for (Canvas* c : e.FindObjectsOfType<Canvas>())
+    for (Canvas* c : Canvas::AllOf(e))
         if (c->enabled() && IsRootCanvas(c->gameObject())) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
@@ -228,8 +228,29 @@ float Canvas::scaleFactor() const {
 Vec2 Canvas::size() const { return screenSize() / scaleFactor(); }
 
 void Canvas::Awake() {
+    awake_.push_back(this);
     Engine& e = gameObject().engine();
     if (!e.Instance<EventSystem>()) e.CreateObject("EventSystem").AddComponent<EventSystem>();
+}
+
+Canvas::~Canvas() {
+    if (auto it = std::find(awake_.begin(), awake_.end(), this); it != awake_.end()) awake_.erase(it);
+}
+
+std::vector<Canvas*> Canvas::AllOf(const Engine& engine) {
+    // Objects by creation (their ids only grow), each once; the object's own
+    // list then skips a canvas destroyed this frame, as the search does.
+    std::vector<GameObject*> objects;
+    for (Canvas* c : awake_) {
+        GameObject& o = c->gameObject();
+        if (&o.engine() == &engine && !o.IsMarkedForDestroy() && o.activeInHierarchy()) objects.push_back(&o);
+    }
+    std::sort(objects.begin(), objects.end(), [](GameObject* a, GameObject* b) { return a->Id() < b->Id(); });
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    std::vector<Canvas*> out;
+    for (GameObject* o : objects)
+        for (Canvas* c : o->GetComponents<Canvas>()) out.push_back(c);
+    return out;
 }
 
 // ---------------------------------------------------------------- graphics

@@ -99,6 +99,17 @@ public:
     Vec2 screenSize() const;
 
     void Awake() override;
+    ~Canvas() override;
+
+    /// The canvases of an engine as a search of all its objects finds them:
+    /// those on live objects active in the hierarchy, in object creation
+    /// order, each object's in component order. Without that search.
+    static std::vector<Canvas*> AllOf(const Engine& engine);
+
+private:
+    // Every canvas that has come awake and still exists, in any engine, in
+    // no order. A canvas found by a search has woken: its object is active.
+    static inline std::vector<Canvas*> awake_;
 };
 
 /// Fades and blocks a whole interface subtree.

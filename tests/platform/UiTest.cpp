@@ -231,4 +231,41 @@ TEST_F(Clicks, DraggingAScrollListMovesItWithinBoundsAndCancelsTheClick) {
     EXPECT_EQ(itemClicks, 1);
 }
 
+
+// The kept list of canvases must find exactly what a search of every object
+// finds, in the same order: creation order even when objects wake later than
+// they were made, each object once, nothing destroyed, hidden or of another engine.
+TEST(CanvasList, FindsWhatASearchOfAllObjectsFinds) {
+    Engine engine;
+    Engine other;
+    CreateCanvas(other, "Elsewhere");
+    auto same = [&] {
+        std::vector<Canvas*> kept = Canvas::AllOf(engine);
+        EXPECT_EQ(kept, engine.FindObjectsOfType<Canvas>());
+        return kept.size();
+    };
+    GameObject& late = engine.CreateObject("WokenLate");
+    late.SetActive(false);
+    late.AddComponent<Canvas>();
+    Canvas& first = CreateCanvas(engine, "First");
+    GameObject& two = engine.CreateObject("TwoCanvases");
+    Canvas& a = two.AddComponent<Canvas>();
+    two.AddComponent<Canvas>();
+    EXPECT_EQ(same(), 3u);
+    late.SetActive(true);
+    EXPECT_EQ(same(), 4u);
+    EXPECT_EQ(Canvas::AllOf(engine).front()->gameObject().name(), "WokenLate");
+    first.gameObject().SetActive(false);
+    EXPECT_EQ(same(), 3u);
+    engine.DestroyComponent(a);  // goes at the end of the frame
+    EXPECT_EQ(same(), 3u);
+    engine.Destroy(late);
+    EXPECT_EQ(same(), 2u);
+    engine.Frame(1.f / 60);
+    EXPECT_EQ(same(), 1u);
+    first.gameObject().SetActive(true);
+    EXPECT_EQ(same(), 2u);
+    EXPECT_EQ(Canvas::AllOf(other).size(), 1u);
+}
+
 }  // namespace
