@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
+#include "platform/SameBits.h"
 #include "platform/Time.h"
 #include "platform/Video.h"
 
@@ -103,9 +104,14 @@ void Fps::Update() {
     const float dt = Time::deltaTime();
     timeleft_ -= dt;
     // The real-time rate of this frame; 0 / 0 while paused spoils the interval.
+    // Frames mostly repeat the last one's rate, so its rounding is kept.
     const float rate = Time::timeScale() / dt;
-    accum_ = std::isfinite(rate) ? accum_ + static_cast<float>(RoundHalfEven(rate))
-                                 : std::numeric_limits<float>::quiet_NaN();
+    if (!SameBits(rate, lastRate_)) {
+        lastRate_ = rate;
+        lastRounded_ = std::isfinite(rate) ? static_cast<float>(RoundHalfEven(rate))
+                                           : std::numeric_limits<float>::quiet_NaN();
+    }
+    accum_ = std::isfinite(rate) ? accum_ + lastRounded_ : std::numeric_limits<float>::quiet_NaN();
     ++frames_;
     if (timeleft_ <= 0) {
         if (!std::isnan(accum_) && accum_ > 1 && frames_ >= 2) {

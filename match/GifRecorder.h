@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,9 @@ private:
     float timeleft_ = 1;
     int totIntervals_ = 0;
     float totCumFPSs_ = 0;
+    // The last frame's rate and its rounding (NaN for a rate that is not finite).
+    float lastRate_ = std::numeric_limits<float>::quiet_NaN();
+    float lastRounded_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace corvana
