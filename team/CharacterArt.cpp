@@ -661,6 +661,15 @@ void CharacterArt::Fill(CharacterSprites& s) {
          &s.p2FemaleMouthColors, &s.p2FemaleHairColors, &s.p2FemaleEyesColors, &s.p2FemaleBrowsColors,
          &s.p2SkinTonesFemale},
     }};
+    // Each list's length is known: one allocation apiece, not one per doubling.
+    for (size_t set = 0; set < sets.size(); ++set) {
+        const size_t n = set < 4 ? kRosterFaces[set].size() : size_t(kComputerFaces);
+        const SetRef& r = sets[set];
+        for (auto* v : {r.hairBehind, r.head, r.outline, r.mouth, r.face, r.hair, r.eyes, r.nose, r.brows})
+            v->reserve(v->size() + n);
+        for (auto* v : {r.headColors, r.mouthColors, r.hairColors, r.eyesColors, r.browsColors, r.skinTones})
+            v->reserve(v->size() + n);
+    }
     for (size_t set = 0; set < 4; ++set)
         for (const Face& f : kRosterFaces[set]) AddFace(l, sets[set], f, set >= 2);
     for (int i = 0; i < kComputerFaces; ++i) {
