@@ -22,18 +22,19 @@ void SimpleSpriteTranslate::Update() {
     }
     if (!_animate) return;
     Transform& t = gameObject().transform();
-    if (_speed != 0 || _verticalSpeed != 0) {
-        // Along the object's own axes: its rotation turns the direction of travel.
-        const float degrees = t.localRotation();
-        if (!turnKept_ || !SameBits(degrees, turnDegrees_)) {
-            const float r = degrees * 3.14159265f / 180.f;
-            turnDegrees_ = degrees, turnCos_ = std::cos(r), turnSin_ = std::sin(r), turnKept_ = true;
-        }
-        const Vec2 local{_speed * dt, _verticalSpeed * dt};
-        t.SetLocalPosition(t.localPosition() + Vec2{local.x * turnCos_ - local.y * turnSin_,
-                                                    local.x * turnSin_ + local.y * turnCos_});
+    // It travels along its own axes as they stood at the start of the frame.
+    // The turn is set first, so that the move, the usual frame's only set,
+    // is the last call.
+    const float degrees = t.localRotation();
+    if (_rotateSpeed != 0) t.SetLocalRotation(degrees + _rotateSpeed * dt);
+    if (_speed == 0 && _verticalSpeed == 0) return;
+    if (!turnKept_ || !SameBits(degrees, turnDegrees_)) {
+        const float r = degrees * 3.14159265f / 180.f;
+        turnDegrees_ = degrees, turnCos_ = std::cos(r), turnSin_ = std::sin(r), turnKept_ = true;
     }
-    if (_rotateSpeed != 0) t.SetLocalRotation(t.localRotation() + _rotateSpeed * dt);
+    const Vec2 local{_speed * dt, _verticalSpeed * dt};
+    t.SetLocalPosition(t.localPosition() + Vec2{local.x * turnCos_ - local.y * turnSin_,
+                                                local.x * turnSin_ + local.y * turnCos_});
 }
 
 }  // namespace corvana

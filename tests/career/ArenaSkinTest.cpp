@@ -212,5 +212,21 @@ TEST_F(DecorationTest, ADriftingDecorationMovesAndGoesOnlyWhenItHasALifetime) {
     EXPECT_NEAR(forever.transform().localPosition().y, -1.f, 0.05f);
 }
 
+// A turning decoration travels each frame along its heading at the start of
+// that frame: a quarter turn a second, in one-second frames, goes right, then up.
+TEST_F(DecorationTest, ATurningDecorationTravelsAlongItsHeadingAtTheFrameStart) {
+    GameObject& leaf = engine.CreateObject("Leaf");
+    auto& drift = leaf.AddComponent<SimpleSpriteTranslate>();
+    drift._minSpeed = drift._maxSpeed = 1;
+    drift._rotateSpeed = 90;
+    engine.Frame(1.f);
+    EXPECT_NEAR(leaf.transform().localPosition().x, 1.f, 1e-5f);
+    EXPECT_NEAR(leaf.transform().localPosition().y, 0.f, 1e-5f);
+    engine.Frame(1.f);
+    EXPECT_NEAR(leaf.transform().localPosition().x, 1.f, 1e-5f);
+    EXPECT_NEAR(leaf.transform().localPosition().y, 1.f, 1e-5f);
+    EXPECT_FLOAT_EQ(leaf.transform().localRotation(), 180.f);
+}
+
 }  // namespace
 }  // namespace corvana
