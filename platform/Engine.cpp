@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <filesystem>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/Audio.h"
@@ -80,36 +81,38 @@ void Engine::ForEachActiveComponent(F&& f) {
 
 // The handler of every live, enabled, started component of the list, in
 // order; the list sheds components that turn out to have no such handler.
-template <class F>
-void Engine::RunHandlers(std::vector<uint32_t>& list, Component::HandlerBit handler, F&& call) {
-    // Components added during the pass are appended and wait for the next one.
-    const size_t n = list.size();
-    bool shed = false;
-    // A call may grow any of these vectors; between calls they stay put.
-    const uint32_t* slots = list.data();
+template <Component::HandlerBit handler, class F>
+void Engine::RunHandlers(std::vector<Listed>& list, F&& call) {
+    // One test tells a call from a skip or, in the per-frame pass, a kept clock.
+    constexpr uint16_t kTest = handler == Component::kUpdate ? handler | kKeptClock : handler;
+    // The lists change only between passes (components join them as they
+    // start); a call may grow the callable bits, so those are read afresh.
+    const Listed* const begin = list.data();
+    const Listed* const end = begin + list.size();
     const uint16_t* bits = callable_.data();
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t slot = slots[i];
-        const uint16_t b = bits[slot];
-        assert(((b & handler) != 0) == (slotOwner_[slot]->MayHandle(handler) && slotOwner_[slot]->Runnable()));
-        if (!(b & handler)) continue;
-        if (handler == Component::kUpdate && (b & kKeptClock)) {
-            KeptClock& k = clocks_[slotClock_[slot]];
-            k.time += deltaTime() * k.rate;
+    for (const Listed* e = begin; e != end; ++e) {
+        const uint16_t b = bits[e->slot] & kTest;
+        assert(((b & handler) != 0) == (e->c->MayHandle(handler) && e->c->Runnable()));
+        if (b != handler) {
+            if constexpr (handler == Component::kUpdate) {
+                if (b == kTest) {
+                    KeptClock& k = clocks_[slotClock_[e->slot]];
+                    k.time += deltaTime() * k.rate;
+                }
+            }
             continue;
         }
-        Component* c = slotOwner_[slot];
-        call(*c);
-        // Only a call finds out that a component has no such handler.
-        shed |= !c->MayHandle(handler);
-        slots = list.data();
+        // The next component's first line, which its call reads first, comes
+        // in while this one runs.
+        if (e + 1 != end) __builtin_prefetch(e[1].c);
+        call(*e->c);
+        assert(list.data() == begin && list.size() == static_cast<size_t>(end - begin));
         bits = callable_.data();
     }
-    if (shed) {
-        const auto end = list.begin() + static_cast<long>(n);
-        list.erase(std::remove_if(list.begin(), end,
-                                  [&](uint32_t slot) { return !slotOwner_[slot]->MayHandle(handler); }),
-                   end);
+    // Only a call finds out that a component has no such handler.
+    if (lacking_ & handler) {
+        lacking_ &= static_cast<uint16_t>(~handler);
+        std::erase_if(list, [](const Listed& e) { return !e.c->MayHandle(handler); });
     }
 }
 
@@ -141,7 +144,10 @@ Engine::KeptClock Engine::ReleaseClock(Component& c) {
 
 void Component::Lacks(HandlerBit h) {
     lacks_ |= h;
-    if (slot_ != Engine::kNoSlot) owner_->engine_.callable_[slot_] &= static_cast<uint16_t>(~h);
+    if (slot_ == Engine::kNoSlot) return;
+    Engine& engine = owner_->engine_;
+    engine.callable_[slot_] &= static_cast<uint16_t>(~h);
+    engine.lacking_ |= h;
 }
 
 void Engine::SetAlive(uint64_t id, bool alive) {
@@ -155,6 +161,12 @@ void Engine::SetAlive(uint64_t id, bool alive) {
         alive_[word] |= bit;
     else
         alive_[word] &= ~bit;
+}
+
+// Most frames no routine is due: the pass is not entered.
+bool Engine::RoutinesMayBeDue() const {
+    return !frameWaits_.empty() || (!scaledWaits_.empty() && time_ + kEpsilon >= scaledWaits_.front().deadline) ||
+           (!realWaits_.empty() && realTime_ + kEpsilon >= realWaits_.front().deadline);
 }
 
 void Engine::Frame(float dt) {
@@ -190,16 +202,16 @@ void Engine::Frame(float dt) {
 
     // 3. Start handlers, then per-frame handlers.
     RunPendingStarts();
-    RunHandlers(updaters_, Component::kUpdate, [](Component& c) { c.Update(); });
+    RunHandlers<Component::kUpdate>(updaters_, [](Component& c) { c.Update(); });
 
     // 4. Routines, invocations, posted callbacks, tweens and other systems.
-    RunRoutines();
-    RunInvocations();
-    RunPosted();
+    if (RoutinesMayBeDue()) RunRoutines();
+    if (!invocations_.empty() && time_ + kEpsilon >= nextInvocation_) RunInvocations();
+    if (!posted_.empty()) RunPosted();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(deltaTime_, unscaledDeltaTime_);
 
     // 5. Late handlers.
-    RunHandlers(lateUpdaters_, Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+    RunHandlers<Component::kLateUpdate>(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 
     // 6. Deferred destruction, then a pending scene switch.
     for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
@@ -210,8 +222,8 @@ void Engine::Frame(float dt) {
             ++it;
         }
     }
-    FlushDestroyed();
-    ApplySceneLoad();
+    if (!toDestroy_.empty() || !componentsToDestroy_.empty()) FlushDestroyed();
+    if (pendingScene_) ApplySceneLoad();
     prefs_->EndFrame();
     inFrame_ = false;
 
@@ -231,7 +243,7 @@ void Engine::RunFixedStep() {
     ++fixedStepCount_;
     fixedTime_ += kFixedStep;
     RunPendingStarts();
-    RunHandlers(fixedUpdaters_, Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    RunHandlers<Component::kFixedUpdate>(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
     // Routines waiting for a fixed step, in the order they were scheduled;
     // those scheduled during this step (by a fixed handler) wait for the next.
     // The lists are members that keep their room from step to step.
@@ -270,8 +282,29 @@ void Engine::StartPending() {
         if (c->owner_->markedForDestroy_ || !c->owner_->activeInHierarchy()) continue;  // queued again when shown
         c->started_ = true;
         c->RefreshRunnable();
+        JoinPasses(*c);
         c->Start();
     }
+}
+
+void Engine::JoinPasses(Component& c) {
+    // A pass calls only started components, so the lists hold no others (the
+    // hidden screens' many buttons, say). Outside the passes, in creation
+    // order, which ids follow.
+    if (c.slot_ == kNoSlot) return;
+    const Listed entry{&c, c.slot_};
+    const auto join = [&](std::vector<Listed>& list) {
+        if (list.empty() || list.back().c->id_ < c.id_) {
+            list.push_back(entry);
+            return;
+        }
+        list.insert(std::upper_bound(list.begin(), list.end(), c.id_,
+                                     [](uint64_t id, const Listed& e) { return id < e.c->id_; }),
+                    entry);
+    };
+    if (c.MayHandle(Component::kUpdate)) join(updaters_);
+    if (c.MayHandle(Component::kFixedUpdate)) join(fixedUpdaters_);
+    if (c.MayHandle(Component::kLateUpdate)) join(lateUpdaters_);
 }
 
 // ---------------------------------------------------------------- objects
@@ -295,10 +328,9 @@ void Engine::RegisterComponent(Component& c) {
     SetAlive(c.id_, true);
     componentOrder_.push_back({&c, c.id_});
     handlersInUse_ |= static_cast<uint16_t>(~c.lacks_);
-    const bool update = c.MayHandle(Component::kUpdate), fixed = c.MayHandle(Component::kFixedUpdate),
-               late = c.MayHandle(Component::kLateUpdate);
     c.slot_ = kNoSlot;
-    if (update || fixed || late) {
+    if (c.MayHandle(Component::kUpdate) || c.MayHandle(Component::kFixedUpdate) ||
+        c.MayHandle(Component::kLateUpdate)) {
         if (freeSlots_.empty()) {
             c.slot_ = static_cast<uint32_t>(callable_.size());
             callable_.push_back(0);
@@ -311,9 +343,6 @@ void Engine::RegisterComponent(Component& c) {
             slotOwner_[c.slot_] = &c;
             slotClock_[c.slot_] = kNoSlot;
         }
-        if (update) updaters_.push_back(c.slot_);
-        if (fixed) fixedUpdaters_.push_back(c.slot_);
-        if (late) lateUpdaters_.push_back(c.slot_);
     }
     if (c.owner_->activeInHierarchy() && !c.owner_->markedForDestroy_) ActivateComponent(c);
 }
@@ -458,7 +487,8 @@ void Engine::FlushDestroyed() {
 
 void Engine::CompactLists() {
     const auto gone = [this](uint32_t slot) { return (callable_[slot] & kGone) != 0; };
-    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_}) std::erase_if(*list, gone);
+    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_})
+        std::erase_if(*list, [&](const Listed& e) { return gone(e.slot); });
     // Then the slots are free, and their kept clocks.
     for (uint32_t slot = 0; slot < slotOwner_.size(); ++slot) {
         if (!gone(slot) || !slotOwner_[slot]) continue;
@@ -714,8 +744,9 @@ void Engine::RunRoutines() {
         }
         for (const Waiting& w : notYet) PushTimed(heap, w);
     };
-    takeTimed(scaledWaits_, time_);
-    takeTimed(realWaits_, realTime_);
+    if (!scaledWaits_.empty() && time_ + kEpsilon >= scaledWaits_.front().deadline) takeTimed(scaledWaits_, time_);
+    if (!realWaits_.empty() && realTime_ + kEpsilon >= realWaits_.front().deadline) takeTimed(realWaits_, realTime_);
+    if (due.empty()) return;
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         if (a.overdue != b.overdue) return a.overdue < b.overdue;
         return a.seq < b.seq;
@@ -727,6 +758,7 @@ void Engine::RunRoutines() {
 
 void Engine::Invoke(Component& owner, const std::string& method, float delay, float rate) {
     invocations_.push_back({owner.id_, &owner, method, time_ + std::max(0.f, delay), rate, ++seq_});
+    nextInvocation_ = std::min(nextInvocation_, invocations_.back().due);
 }
 
 void Engine::CancelInvoke(const Component& owner, const std::string* method) {
@@ -748,12 +780,19 @@ void Engine::RunInvocations() {
     for (;;) {
         // The earliest due invocation, ties by the order they were asked for.
         auto best = invocations_.end();
+        double next = std::numeric_limits<double>::infinity();
         for (auto it = invocations_.begin(); it != invocations_.end(); ++it) {
-            if (it->due > time_ + kEpsilon) continue;
+            if (it->due > time_ + kEpsilon) {
+                next = std::min(next, it->due);
+                continue;
+            }
             if (best == invocations_.end() || it->due < best->due || (it->due == best->due && it->seq < best->seq))
                 best = it;
         }
-        if (best == invocations_.end()) return;
+        if (best == invocations_.end()) {
+            nextInvocation_ = next;
+            return;
+        }
         Invocation inv = *best;
         if (!IsAlive(inv.ownerId)) {
             invocations_.erase(best);
@@ -802,17 +841,5 @@ void Engine::SendApplicationQuit() {
     ForEachActiveComponent([&](Component& c) { c.OnApplicationQuit(); });
     prefs_->Flush();
 }
-
-// ---------------------------------------------------------------- Time facade
-
-float Time::deltaTime() { return Engine::Current().deltaTime(); }
-float Time::unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
-float Time::time() { return Engine::Current().time(); }
-float Time::unscaledTime() { return Engine::Current().unscaledTime(); }
-float Time::fixedTime() { return Engine::Current().fixedTime(); }
-float Time::realtimeSinceStartup() { return Engine::Current().realtimeSinceStartup(); }
-float Time::timeScale() { return Engine::Current().timeScale(); }
-void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
-long Time::frameCount() { return Engine::Current().frameCount(); }
 
 }  // namespace corvana

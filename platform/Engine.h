@@ -232,6 +232,12 @@ private:
         Component* c;
         uint64_t id;  // read for liveness without touching the component
     };
+    // A pass's entry: the component beside its slot, so a pass reads it from
+    // the line it reads the slot from.
+    struct Listed {
+        Component* c;
+        uint32_t slot;
+    };
 
     struct RoutineEntry {
         uint64_t id;
@@ -298,6 +304,8 @@ private:
         if (!pendingStarts_.empty()) StartPending();
     }
     void StartPending();
+    void JoinPasses(Component& c);
+    bool RoutinesMayBeDue() const;
     void RunRoutines();
     void RunInvocations();
     void RunPosted();
@@ -309,8 +317,8 @@ private:
     void DestroyNow(GameObject& obj);
     template <class F>
     void ForEachActiveComponent(F&& f);
-    template <class F>
-    void RunHandlers(std::vector<uint32_t>& list, Component::HandlerBit handler, F&& call);
+    template <Component::HandlerBit handler, class F>
+    void RunHandlers(std::vector<Listed>& list, F&& call);
     void SetAlive(uint64_t id, bool alive);
     void CompactLists();
 
@@ -327,10 +335,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> objectOrder_;
     std::vector<Registered> componentOrder_;
-    // The slots of the components that may have each per-step or per-frame
-    // handler, in creation order: componentOrder_ without those found to
-    // have none.
-    std::vector<uint32_t> updaters_, fixedUpdaters_, lateUpdaters_;
+    // The started components that may have each per-step or per-frame
+    // handler, in creation order: componentOrder_ without those not started
+    // and those found to have none.
+    std::vector<Listed> updaters_, fixedUpdaters_, lateUpdaters_;
+    // The HandlerBits some component found it lacks since its list was last
+    // shed: only a call finds that out, and the pass sheds the list after.
+    uint16_t lacking_ = 0;
     // By slot: the HandlerBits the passes may call (see Component::slot_) and
     // the flags above; the component; its kept clock. Slots of components the
     // lists have dropped are reused.
@@ -361,6 +372,7 @@ private:
     // not look through everyone's.
     std::unordered_map<uint64_t, std::vector<uint64_t>> routinesByOwner_;
     std::vector<Invocation> invocations_;
+    double nextInvocation_ = 0;  // none is due before it (it may be early)
     std::vector<Posted> posted_;
     uint64_t seq_ = 0;
 

@@ -51,7 +51,10 @@ void InputState::BeginFrame() {
     mouseHeld_ = pendingMouse_ || mouseDown_;
     mousePressedSince_ = mouseReleasedSince_ = false;
     mouse_ = pendingMousePos_;
+    if (touchesChanged_ || !touches_.empty() || !text_.empty() || !pendingText_.empty()) NextTouchesAndText();
+}
 
+void InputState::NextTouchesAndText() {
     if (touchesChanged_) {
         // The pending list is read only after SetTouches fills it again.
         touches_.swap(pendingTouches_);
@@ -68,13 +71,6 @@ void InputState::BeginFrame() {
         pendingText_.clear();
     }
 }
-
-bool InputState::GetKey(Key k) const { return held_[static_cast<int>(k)]; }
-bool InputState::GetKeyDown(Key k) const { return down_[static_cast<int>(k)]; }
-bool InputState::GetKeyUp(Key k) const { return up_[static_cast<int>(k)]; }
-bool InputState::GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
-bool InputState::GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
-bool InputState::GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
 
 InputState& Input::State() { return Engine::Current().input(); }
 bool Input::GetKey(Key k) { return State().GetKey(k); }

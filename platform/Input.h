@@ -32,12 +32,12 @@ public:
     /// Turns the pending changes into this frame's edges.
     void BeginFrame();
 
-    bool GetKey(Key k) const;
-    bool GetKeyDown(Key k) const;
-    bool GetKeyUp(Key k) const;
-    bool GetMouseButton(int button) const;
-    bool GetMouseButtonDown(int button) const;
-    bool GetMouseButtonUp(int button) const;
+    bool GetKey(Key k) const { return held_[static_cast<int>(k)]; }
+    bool GetKeyDown(Key k) const { return down_[static_cast<int>(k)]; }
+    bool GetKeyUp(Key k) const { return up_[static_cast<int>(k)]; }
+    bool GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
+    bool GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
     Vec2 mousePosition() const { return mouse_; }
     const std::vector<Touch>& touches() const { return touches_; }
     const std::string& textTyped() const { return text_; }
@@ -45,6 +45,8 @@ public:
     int screenHeight() const { return height_; }
 
 private:
+    // Apart, so a frame with no touch and no text does no more than the keys and mouse.
+    void NextTouchesAndText();
     static constexpr int kKeys = static_cast<int>(Key::Count);
     bool held_[kKeys] = {};
     bool pendingHeld_[kKeys] = {};

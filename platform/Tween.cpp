@@ -278,6 +278,7 @@ TweenSystem::TweenSystem() = default;
 TweenSystem::~TweenSystem() = default;
 
 void TweenSystem::Tick(float deltaTime, float unscaledDeltaTime) {
+    if (tweens_.empty() && pending_.empty()) return;  // most frames of a match
     ticking_ = true;
     // Indexing, not iterators: callbacks may start tweens, which wait in pending_.
     for (size_t i = 0; i < tweens_.size(); ++i) {

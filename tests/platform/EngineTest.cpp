@@ -222,6 +222,57 @@ TEST(EngineLifecycle, ComponentsMadeAfterDestructionsRunInCreationOrder) {
                                            "d:late", "e:late", "f:late", "g:late"}));
 }
 
+// A pass lists a component from its start, in its creation place, whatever
+// the order the hidden ones are shown in.
+TEST(EngineLifecycle, ComponentsShownLateRunInCreationOrder) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    std::vector<GameObject*> objs;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        GameObject& o = engine.CreateObject(name);
+        if (objs.size() % 2 == 0) o.SetActive(false);  // a and c
+        o.AddComponent<Journal>(&j, name);
+        objs.push_back(&o);
+    }
+    engine.Frame(kFrame);
+    objs[2]->SetActive(true);
+    engine.Frame(kFrame);
+    objs[0]->SetActive(true);
+    engine.Frame(kFrame);
+    j.clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:fixed", "b:fixed", "c:fixed", "d:fixed", "a:update", "b:update",
+                                           "c:update", "d:update", "a:late", "b:late", "c:late", "d:late"}));
+}
+
+// Its Update is overloaded, so only a call of the base version shows that it
+// has none; the list then drops it and no one else, not even a component
+// that sleeps meanwhile.
+struct OverloadsUpdate : Component {
+    using Component::Update;
+    void Update(int) {}
+};
+
+TEST(EngineLifecycle, AComponentFoundWithoutAHandlerLeavesThatListAlone) {
+    std::vector<std::string> j;  // outlives the engine, which logs into it as it tears down
+    Engine engine;
+    GameObject& a = engine.CreateObject("a");
+    a.AddComponent<Journal>(&j, "a");
+    GameObject& o = engine.CreateObject("o");
+    o.SetActive(false);
+    auto& overloads = o.AddComponent<OverloadsUpdate>();
+    engine.CreateObject("c").AddComponent<Journal>(&j, "c");
+    engine.Frame(kFrame);
+    a.SetActive(false);
+    o.SetActive(true);
+    engine.Frame(kFrame);  // its first call finds no handler while a sleeps
+    EXPECT_FALSE(overloads.MayHandle(Component::kUpdate));
+    a.SetActive(true);
+    j.clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(j, (std::vector<std::string>{"a:fixed", "c:fixed", "a:update", "c:update", "a:late", "c:late"}));
+}
+
 TEST(EngineLookup, FindsActiveObjectsOnlyByNameAndTag) {
     Engine engine;
     GameObject& a = engine.CreateObject("Ball(Clone)");
