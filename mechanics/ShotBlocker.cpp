@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "sound/GameSounds.h"
 #include "sound/GameVibrations.h"
@@ -46,9 +47,31 @@ float ShotBlocker::GetDistanceToHoop(float hoopPosX) const {
     return std::fabs(transform().position().x - hoopPosX);
 }
 
+bool ShotBlocker::StaysOnItsSide(float hoopPosX) const {
+    const Transform* holder = transform().parent();
+    if (!holder) return false;
+    // The box's x is its holder's plus its offset scaled and turned by the
+    // holder's: at most |x offset| plus |y offset| times |sin|, which is at
+    // most the turn in radians. The slack is far beyond the rounding.
+    const Vec2 at = holder->position();
+    const Vec2 scale = holder->lossyScale();
+    const Vec2 offset = transform().localPosition();
+    const float sinBound = std::min(1.f, std::fabs(holder->rotation()) * (std::numbers::pi_v<float> / 180));
+    const float far = std::fabs(at.x - hoopPosX);
+    const float reach = std::fabs(offset.x * scale.x) + std::fabs(offset.y * scale.y) * sinBound +
+                        1e-3f * (1 + far + std::fabs(hoopPosX));
+    // Any NaN on the way fails both tests, so the exact distance decides.
+    return wideShotBlocker ? far + reach < 1 : far - reach >= 1;
+}
+
 void ShotBlocker::SetSize() {
     if (!opponentHoop || !bc2D) return;
-    const float d = GetDistanceToHoop(opponentHoop->transform().position().x);
+    const float hoopPosX = opponentHoop->transform().position().x;
+    // Only which side of the 1-unit line the box is on matters. Its own world
+    // pose, worked out afresh after every physics step and read by nothing
+    // else, is needed only near that line: elsewhere the holder's pose tells.
+    if (StaysOnItsSide(hoopPosX)) return;
+    const float d = GetDistanceToHoop(hoopPosX);
     if (d < 1 && !wideShotBlocker) {
         bc2D->SetSize(pc && pc->isComputer ? kWideComputerSize : kWidePersonSize);
         wideShotBlocker = true;

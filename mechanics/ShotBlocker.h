@@ -62,6 +62,9 @@ public:
     /// Horizontal distance from the box to the point (hoopPosX, own y).
     virtual float GetDistanceToHoop(float hoopPosX) const;
     virtual void Block(GameObject& ball, const BlockableBall& flags);
+    /// Whether the box is surely on the side of the line its size is for,
+    /// read from its holder's pose without working out its own.
+    bool StaysOnItsSide(float hoopPosX) const;
 
     /// The deflection of one block: the new ball velocity and whether it
     /// counts as a block (else a tip). roll is the usual 0..99.

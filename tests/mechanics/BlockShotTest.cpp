@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -177,6 +178,32 @@ TEST_F(BlockerScene, BoxWidensNearTheDefendedHoopForAPersonMoreThanForTheCompute
     defender->gameObject().transform().SetPosition({8.5f, 0});
     engine.Frame(Engine::kFixedStep);
     EXPECT_EQ(box->size(), ShotBlocker::kWideComputerSize);
+}
+
+// The box is wide exactly while its own x is within 1 of the hoop's, however
+// its holder is scaled or turned, right up to the line from either side.
+TEST_F(BlockerScene, BoxIsWideExactlyWithinOneOfTheHoop) {
+    Transform& holder = defender->gameObject().transform();
+    const Transform& box = blocker->transform();
+    auto expectRule = [&](float x) {
+        holder.SetPosition({x, 0});
+        engine.Frame(Engine::kFixedStep);
+        ASSERT_EQ(blocker->wideShotBlocker, std::fabs(box.position().x - 8) < 1)
+            << "holder x " << x << ", box x " << box.position().x;
+    };
+    blocker->gameObject().transform().SetLocalPosition({0.3f, 1});
+    for (float turn : {0.f, 25.f, -140.f}) {
+        for (float size : {1.f, 1.3f}) {
+            holder.SetRotation(turn);
+            holder.SetLocalScale({size, size});
+            for (float x = 5.5f; x < 10.5f; x += 0.05f) expectRule(x);
+            for (float x = 10.5f; x > 5.5f; x -= 0.05f) expectRule(x);
+        }
+    }
+    holder.SetRotation(0);
+    holder.SetLocalScale({1, 1});
+    blocker->gameObject().transform().SetLocalPosition({0, 1});
+    for (float x : {7.f, std::nextafter(7.f, 8.f), 7.f, 9.f, std::nextafter(9.f, 8.f), 9.f}) expectRule(x);
 }
 
 }  // namespace
