@@ -83,7 +83,7 @@ void Flatten(GameObject& obj, Node node, bool root, std::vector<Node>& out) {
         if (!g->blocksRaycasts) node.blocks = false;
     }
     out.push_back(node);
-    if (auto* mask = obj.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    if (auto* mask = RectMask2D::AnyExist() ? obj.GetComponent<RectMask2D>() : nullptr; mask && mask->enabled()) {
         Rect r = node.m.MapRect(node.rect);
         node.clip = node.hasClip ? node.clip.Intersect(r) : r;
         node.hasClip = true;
@@ -361,9 +361,7 @@ void Text::DrawGraphic(Painter& p, const Rect& rect, float groupAlpha) {
 
 // ---------------------------------------------------------------- widgets
 
-bool Selectable::IsInteractable() const {
-    if (!interactable) return false;
-    if (!CanvasGroup::AnyExist()) return true;
+bool Selectable::NoGroupBlocks() const {
     for (GameObject* o = &gameObject(); o; o = o->parent())
         if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
     return true;

@@ -129,7 +129,17 @@ private:
 };
 
 /// Clips the drawing and the pointer hits of its object's children to its rectangle.
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    RectMask2D() { ++live_; }
+    ~RectMask2D() override { --live_; }
+    /// Whether any mask exists at all: the interface walks skip looking for
+    /// one on every object when none does (the match has none).
+    static bool AnyExist() { return live_ > 0; }
+
+private:
+    static inline int live_ = 0;
+};
 
 /// Anything an interface object draws. A graphic with raycastTarget stops
 /// pointer presses from reaching what lies under it.
@@ -204,7 +214,7 @@ public:
 
     bool isPressed() const { return pressed_; }
     /// Interactable and not inside a non-interactable canvas group.
-    bool IsInteractable() const;
+    bool IsInteractable() const { return interactable && (!CanvasGroup::AnyExist() || NoGroupBlocks()); }
 
     void Start() override;
     void LateUpdate() override;
@@ -214,6 +224,7 @@ public:
 
 private:
     friend class EventSystem;
+    bool NoGroupBlocks() const;
     bool pressed_ = false;
 };
 
