@@ -232,7 +232,7 @@ void Tournaments::Start() {
 
 std::vector<int> Tournaments::StoredInputs() {
     std::vector<int> in;
-    in.reserve(2 * NUM_TOURNAMENTS + 4);
+    in.reserve(kLiveArenaInput + 1);
     for (int num = 0; num < NUM_TOURNAMENTS; ++num) {
         in.push_back(GetNumCompletions(num));
         in.push_back(GetCurrentRound(num));
@@ -268,25 +268,34 @@ void Tournaments::InstantiateTournaments() {
     tournaments = {};
     tournaments.reserve(NUM_TOURNAMENTS);
     const FixedText& text = Fixed();
+    // Every stored value is read once, into the list the scene start compares.
+    std::vector<int> in = StoredInputs();
+    const int minnesotaArena = in[kMinnesotaArenaInput];
     for (size_t n = 0; n < kTournamentRows.size(); ++n) {
         const TournamentRow& row = kTournamentRows[n];
-        const int arena = row.arena >= 0 ? row.arena : ArenaChooser::GetMinnesotaArena();
-        AddTournament(row.female, text.names[n], row.prereq, row.cash, 0, tournamentTypeEnum::ThreeRound,
-                      text.opponents[n], arena);
+        AddRecord(row.female, text.names[n], row.prereq, row.cash, 0, tournamentTypeEnum::ThreeRound,
+                  text.opponents[n], row.arena >= 0 ? row.arena : minnesotaArena, in[2 * n], in[2 * n + 1]);
     }
     // The live event alternates between men's and women's seasons once a
     // women's starter is signed.
-    const bool liveFemale =
-        Players::GetActiveStarterNum(true) >= 0 && PlayerPrefs::GetInt("LB_VERSION", 0) % 2 == 0;
-    AddTournament(liveFemale, ArenaChooser::GetLiveEventName(), 1, 0, 0, tournamentTypeEnum::LiveEvent,
-                  text.opponents.back(), ArenaChooser::GetLiveEventArena());
-    builtFrom_ = StoredInputs();
+    const bool liveFemale = in[kFemaleStarterInput] >= 0 && in[kLeaderboardVersionInput] % 2 == 0;
+    const size_t live = kTournamentRows.size();
+    AddRecord(liveFemale, ArenaChooser::GetLiveEventName(), 1, 0, 0, tournamentTypeEnum::LiveEvent,
+              text.opponents.back(), in[kLiveArenaInput], in[2 * live], in[2 * live + 1]);
+    builtFrom_ = std::move(in);
     builtChampionships_ = numChampionships;
     builtTrophies_ = numTrophies;
 }
 
 void Tournaments::AddTournament(bool isFemale, const std::string& name, int prereq, int cash, int gold,
                                 tournamentTypeEnum type, const std::vector<std::string>& opponents, int arena) {
+    const int num = static_cast<int>(tournaments.size());
+    AddRecord(isFemale, name, prereq, cash, gold, type, opponents, arena, GetNumCompletions(num), GetCurrentRound(num));
+}
+
+void Tournaments::AddRecord(bool isFemale, const std::string& name, int prereq, int cash, int gold,
+                            tournamentTypeEnum type, const std::vector<std::string>& opponents, int arena,
+                            int completions, int storedRound) {
     auto t = std::make_shared<Tournament>();
     t->name = name;
     t->isFemale = isFemale;
@@ -295,14 +304,14 @@ void Tournaments::AddTournament(bool isFemale, const std::string& name, int prer
     t->arena = arena;
     t->num = static_cast<int>(tournaments.size());
     t->xpPrizeForFirstWin = t->num < 2 ? 250 : 100;
-    const int completions = GetNumCompletions(t->num);
     numChampionships += completions;
     if (type == tournamentTypeEnum::ThreeRound && completions >= 3) numTrophies += 1;
     t->xpPrize = completions == 0 ? t->xpPrizeForFirstWin : 85;
     t->cashPrize = cash;
     t->goldPrize = completions == 0 ? gold : 0;
     t->completed = completions > 0;
-    t->currentRound = t->GetCurrentRound();
+    // The record's own reading of its stored round: never played reads as 1.
+    t->currentRound = storedRound == 0 ? 1 : storedRound;
     t->opponentNames = opponents;
     tournaments.push_back(std::move(t));
 }

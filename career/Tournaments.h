@@ -47,8 +47,13 @@ public:
 private:
     void EnsureBuilt();
 
-    /// Every stored value a build reads, in one list.
+    /// Every stored value a build reads, in one list: each tournament's
+    /// completions and raw round by number, then the four below.
     static std::vector<int> StoredInputs();
+    static constexpr int kMinnesotaArenaInput = 2 * NUM_TOURNAMENTS, kFemaleStarterInput = kMinnesotaArenaInput + 1,
+                         kLeaderboardVersionInput = kMinnesotaArenaInput + 2, kLiveArenaInput = kMinnesotaArenaInput + 3;
+    void AddRecord(bool isFemale, const std::string& name, int prereq, int cash, int gold, tournamentTypeEnum type,
+                   const std::vector<std::string>& opponents, int arena, int completions, int storedRound);
 
     // What the last build read and the totals it worked out.
     std::vector<int> builtFrom_;
