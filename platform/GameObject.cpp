@@ -191,6 +191,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     c->id_ = engine_.NextId();
+    handlersMaybe_ |= static_cast<uint16_t>(~c->lacks_);
     Component& ref = *c;
     components_.push_back(std::move(c));
     engine_.RegisterComponent(ref);

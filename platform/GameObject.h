@@ -165,6 +165,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The Component::HandlerBits that some component of it may handle: none
+    /// of its components handles the others, so their callers may pass it by.
+    uint16_t handlersMaybe() const { return handlersMaybe_; }
 
     /// Calls the handler of every component of this object that has one.
     /// Returns whether any component handled it; an inactive object gets nothing.
@@ -197,6 +200,7 @@ private:
     bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;
     bool keepAcrossLoads_ = false;
+    uint16_t handlersMaybe_ = 0;  // only grows, as a component's known handlers only shrink
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_{*this};

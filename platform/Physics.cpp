@@ -214,7 +214,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         GameObject* objs[2] = {&self->gameObject(), nullptr};
         if (auto* rb = self->data()->holder; rb && &rb->gameObject() != objs[0]) objs[1] = &rb->gameObject();
         for (GameObject* o : objs) {
-            if (!o || !IsObjectAlive(o->Id()) || !o->activeInHierarchy()) continue;
+            if (!o || !IsObjectAlive(o->Id()) || !(o->handlersMaybe() & handler) || !o->activeInHierarchy()) continue;
             // Components added by a handler wait for the next event; the list
             // only grows during a frame, so indexes stay valid.
             const size_t n = o->components().size();
