@@ -100,6 +100,11 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         GameObject* bObject;   // b's object and body, which stay while the contact does
         Rigidbody2D* bHolder;
         b2Contact* contact;  // null once it ended; such entries go at the next step's end
+        // The contact's fixtures' bodies and radii, which stay while it does:
+        // a step reads these rather than the fixtures and shapes.
+        const b2Body* bodyA;
+        const b2Body* bodyB;
+        float radiusA, radiusB;
         Vec2 velocity;       // relative velocity (a - b) when it began in this step
         bool began;          // in this step
         bool flipped;        // fixture A is b's
@@ -123,6 +128,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     uint32_t layersHeld = 0;                 // the layers with any
     bool scanStale = true;
     void Rescan();
+    void Rescan(Collider2D& c, const b2Body* body);
     template <class F>
     void QueryCircle(Vec2 centre, float radius, int layerMask, F&& found);
 
@@ -164,7 +170,8 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         auto it = std::lower_bound(touches.begin(), touches.end(), key,
                                    [](const Touch& t, const PairKey& k) { return t.key < k; });
         if (it == touches.end() || it->key != key) {
-            it = touches.insert(it, Touch{key, nullptr, nullptr, nullptr, nullptr, nullptr, {}, false, false, false});
+            it = touches.insert(it, Touch{key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, {},
+                                          false, false, false});
             touchesChanged = true;
         }
         // Again after it ended in this step or since the last: the latest counts.
@@ -173,6 +180,10 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
         it->bObject = &it->b->gameObject();
         it->bHolder = it->b->data()->holder;
         it->contact = c;
+        it->bodyA = ba;
+        it->bodyB = bb;
+        it->radiusA = c->GetFixtureA()->GetShape()->m_radius;
+        it->radiusB = c->GetFixtureB()->GetShape()->m_radius;
         it->velocity = flipped ? -rel : rel;
         it->began = true;
         it->flipped = flipped;
@@ -278,11 +289,7 @@ struct PhysicsWorld::Impl : public b2ContactFilter, public b2ContactListener {
     // A solid pair as of this step, seen from a: what its point and normal
     // are worked out from, as b2Contact::GetWorldManifold would read it.
     static void Describe(const Touch& t, Pair& p) {
-        const b2Contact* c = t.contact;
-        const b2Fixture* fa = c->GetFixtureA();
-        const b2Fixture* fb = c->GetFixtureB();
-        p.seen = {*c->GetManifold(), fa->GetBody()->GetTransform(), fb->GetBody()->GetTransform(),
-                  fa->GetShape()->m_radius, fb->GetShape()->m_radius};
+        p.seen = {*t.contact->GetManifold(), t.bodyA->GetTransform(), t.bodyB->GetTransform(), t.radiusA, t.radiusB};
         p.flipped = t.flipped;
         const Vec2 rel = t.began ? t.velocity : Vec2{};
         // Seen from a, the other side is b.
@@ -438,7 +445,7 @@ enum class Meets { No, Yes, Unsure };
 // centre, a polygon's hull) has a closed form, exact in double. GJK's float
 // gap can differ from it only by rounding, so a gap within the margin of the
 // two radii is left to b2TestOverlap itself, and no verdict can differ.
-Meets CircleMeets(const Core& core, const b2Shape& shape, const b2Transform& xf, b2Vec2 c, float r) {
+Meets CircleMeets(const Core& core, const b2Fixture& f, const b2Transform& xf, b2Vec2 c, float r) {
     const double px = c.x, py = c.y;
     double gap, size = std::fabs(px) + std::fabs(py);  // bounds every coordinate GJK would see
     if (core.kind == Core::kCircle) {
@@ -460,7 +467,7 @@ Meets CircleMeets(const Core& core, const b2Shape& shape, const b2Transform& xf,
         } else {
             // Outside it, the face of greatest separation holds the nearest
             // point: inside that face's span, or at one of its ends.
-            const auto& poly = static_cast<const b2PolygonShape&>(shape);
+            const auto& poly = static_cast<const b2PolygonShape&>(*f.GetShape());
             const int n = poly.m_count;
             int face = 0;
             double most = -std::numeric_limits<double>::infinity();
@@ -495,8 +502,9 @@ Meets CircleMeets(const Core& core, const b2Shape& shape, const b2Transform& xf,
     return Meets::Unsure;
 }
 
-bool CircleOverlaps(const Core& core, const b2Shape& shape, const b2Transform& xf, Vec2 centre, float radius) {
-    switch (CircleMeets(core, shape, xf, B2(centre), radius)) {
+// The fixture's shape is read only when its core is not enough.
+bool CircleOverlaps(const Core& core, const b2Fixture& f, const b2Transform& xf, Vec2 centre, float radius) {
+    switch (CircleMeets(core, f, xf, B2(centre), radius)) {
         case Meets::Yes: return true;
         case Meets::No: return false;
         case Meets::Unsure: break;
@@ -505,7 +513,7 @@ bool CircleOverlaps(const Core& core, const b2Shape& shape, const b2Transform& x
     circle.m_radius = radius;
     b2Transform at;
     at.Set(B2(centre), 0);
-    return b2TestOverlap(&shape, 0, &circle, 0, xf, at);
+    return b2TestOverlap(f.GetShape(), 0, &circle, 0, xf, at);
 }
 }  // namespace
 
@@ -544,7 +552,7 @@ void PhysicsWorld::Impl::QueryCircle(Vec2 centre, float radius, int layerMask, F
             for (uint32_t i = layerStart[l]; i < layerStart[l + 1]; ++i) {
                 const Scanned& s = scan[i];
                 if (s.core.kind >= Core::kPolygon && !b2TestOverlap(s.fixture->GetAABB(0), wide)) continue;
-                if (CircleOverlaps(s.core, *s.fixture->GetShape(), s.body->GetTransform(), centre, radius))
+                if (CircleOverlaps(s.core, *s.fixture, s.body->GetTransform(), centre, radius))
                     found(s.collider, s.id);
             }
         }
@@ -558,7 +566,7 @@ void PhysicsWorld::Impl::QueryCircle(Vec2 centre, float radius, int layerMask, F
         bool ReportFixture(b2Fixture* f) override {
             auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
             if (c && ((mask >> c->gameObject().layer()) & 1u) &&
-                CircleOverlaps(CoreOf(*f->GetShape()), *f->GetShape(), f->GetBody()->GetTransform(), centre, radius))
+                CircleOverlaps(CoreOf(*f->GetShape()), *f, f->GetBody()->GetTransform(), centre, radius))
                 (*each)(c, c->Id());
             return true;
         }
@@ -586,6 +594,19 @@ void PhysicsWorld::Impl::Rescan() {
     for (Collider2D* c : colliders)
         if (b2Fixture* f = c->data()->fixture)
             scan[next[static_cast<size_t>(c->gameObject().layer())]++] = {f, c, f->GetBody(), c->Id(), c->data()->shape};
+}
+
+// A rebuilt collider that the scan holds is brought up to date in its place:
+// most rebuilds are of shapes that follow a moving body, many times a match.
+void PhysicsWorld::Impl::Rescan(Collider2D& c, const b2Body* body) {
+    if (scanStale) return;
+    const auto l = static_cast<size_t>(c.gameObject().layer());
+    for (uint32_t i = layerStart[l]; i < layerStart[l + 1]; ++i)
+        if (scan[i].collider == &c) {
+            scan[i] = {c.data()->fixture, &c, body, c.Id(), c.data()->shape};
+            return;
+        }
+    scanStale = true;  // a new one
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask) const {
@@ -874,7 +895,6 @@ void Collider2D::OnDestroy() {}
 
 void Collider2D::Rebuild() {
     auto& w = World();
-    w.scanStale = true;
     data_.shapeDirty = false;
     // Drop the old fixture without ending its pairs: contacts that still
     // touch are found again by the next step.
@@ -885,7 +905,10 @@ void Collider2D::Rebuild() {
     data_.ownBody = nullptr;
     Rigidbody2D* oldHolder = data_.holder;
     data_.holder = nullptr;
-    if (!isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled()) {
+        w.scanStale = true;
+        return;
+    }
 
     Rigidbody2D* rb = attachedRigidbody();
     b2Body* body;
@@ -942,6 +965,7 @@ void Collider2D::Rebuild() {
     }
     data_.fixture = body->CreateFixture(&fd);
     data_.shape = CoreOf(*data_.fixture->GetShape());
+    w.Rescan(*this, body);
     Engine::Current().physics().HoldsPhysics(gameObject());
     data_.holder = rb;
     if (std::find(w.colliders.begin(), w.colliders.end(), this) == w.colliders.end()) w.colliders.push_back(this);
