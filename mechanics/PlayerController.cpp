@@ -105,7 +105,7 @@ void PlayerController::Update() {
     if (moveToHangOnRim) HangOnRim();
 
     if (!Match().PlayingGame() && !Match().GameIsOver()) {
-        SpringClock(false);
+        if (SpringClockActs(false)) SpringClock(false);
         if (grounded && sprintBar) sprintBar->generate = energyRegenerationSpeed;
         return;
     }
@@ -124,7 +124,7 @@ void PlayerController::Update() {
         ShotStart();
     }
 
-    SpringClock(true);
+    if (SpringClockActs(true)) SpringClock(true);
     FrameClocks();
 }
 

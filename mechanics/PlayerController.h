@@ -186,6 +186,11 @@ public:
 private:
     void ShotStart();
     void SpringClock(bool pressesAllowed);
+    /// Whether SpringClock has anything to do; most frames it has not.
+    bool SpringClockActs(bool pressesAllowed) const {
+        return springTimer > springTimeLength || springing ||
+               (pressesAllowed && (jumpButtonDown || springWhenPlayerLands) && !hasBall);
+    }
     void HangOnRim();
     void FrameClocks();
     // Parts of the physics step, inline there; defined in the .cpp, the only
