@@ -132,21 +132,23 @@ public:
         return m;
     }
 
-    // Engine callbacks.
+    // Engine callbacks. The base per-step, per-frame and contact handlers are
+    // out of line (Component.cpp), so the passes make plain virtual calls:
+    // with the body in sight the compiler tests each call for it first.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() { Lacks(kUpdate); }
-    virtual void FixedUpdate() { Lacks(kFixedUpdate); }
-    virtual void LateUpdate() { Lacks(kLateUpdate); }
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter2D(Collider2D& other) { Lacks(kTriggerEnter); }
-    virtual void OnTriggerStay2D(Collider2D& other) { Lacks(kTriggerStay); }
-    virtual void OnTriggerExit2D(Collider2D& other) { Lacks(kTriggerExit); }
-    virtual void OnCollisionEnter2D(const Collision2D& collision) { Lacks(kCollisionEnter); }
-    virtual void OnCollisionStay2D(const Collision2D& collision) { Lacks(kCollisionStay); }
-    virtual void OnCollisionExit2D(const Collision2D& collision) { Lacks(kCollisionExit); }
+    virtual void OnTriggerEnter2D(Collider2D& other);
+    virtual void OnTriggerStay2D(Collider2D& other);
+    virtual void OnTriggerExit2D(Collider2D& other);
+    virtual void OnCollisionEnter2D(const Collision2D& collision);
+    virtual void OnCollisionStay2D(const Collision2D& collision);
+    virtual void OnCollisionExit2D(const Collision2D& collision);
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnApplicationQuit() {}
@@ -160,7 +162,7 @@ private:
     // and the engine's callable bits for it set from that (in Engine.h).
     inline bool Runnable() const;
     inline void RefreshRunnable();
-    void Lacks(HandlerBit h);  // in Engine.cpp
+    void Lacks(HandlerBit h);  // in Component.cpp
     struct MessageHandler {
         std::string method;
         std::function<void(const Value&)> fn;

@@ -142,14 +142,6 @@ Engine::KeptClock Engine::ReleaseClock(Component& c) {
     return clocks_[handle];
 }
 
-void Component::Lacks(HandlerBit h) {
-    lacks_ |= h;
-    if (slot_ == Engine::kNoSlot) return;
-    Engine& engine = owner_->engine_;
-    engine.callable_[slot_] &= static_cast<uint16_t>(~h);
-    engine.lacking_ |= h;
-}
-
 void Engine::SetAlive(uint64_t id, bool alive) {
     const uint64_t word = id >> 6, bit = uint64_t{1} << (id & 63);
     if (word >= alive_.size()) {
