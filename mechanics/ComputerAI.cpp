@@ -35,40 +35,43 @@ float ComputerAI::Side() const {
 }
 
 namespace {
-// A fresh read into its slot; inside the step the slot then stands for the step.
-template <class T, class Read>
-const T& ReadInto(T& slot, unsigned& kept, bool readingOnce, unsigned bit, Read read) {
-    slot = read();
+// A fresh read written over its slot; inside the step the slot then stands
+// for the step.
+template <class T, class Fill>
+const T& ReadInto(T& slot, unsigned& kept, bool readingOnce, unsigned bit, Fill fill) {
+    fill(slot);
     if (readingOnce) kept |= bit;
     return slot;
 }
 }  // namespace
 
 const BrainCharacterBasics& ComputerAI::ReadSelf() const {
-    // Written over the slot: the widest read, taken every step.
-    if (hooks_)
-        hooks_->ReadSelfBasics(selfRead_);
-    else
-        selfRead_ = BrainCharacterBasics{};
-    if (readingOnce_) kept_ |= kKeptSelf;
-    return selfRead_;
+    // The widest read, taken every step: filled in place, not copied.
+    return ReadInto(selfRead_, kept_, readingOnce_, kKeptSelf, [this](BrainCharacterBasics& slot) {
+        if (hooks_)
+            hooks_->ReadSelfBasics(slot);
+        else
+            slot = BrainCharacterBasics{};
+    });
 }
 const BrainCharacterGear& ComputerAI::ReadGear() const {
     return ReadInto(gearRead_, kept_, readingOnce_, kKeptGear,
-                    [this] { return hooks_ ? hooks_->SelfGear() : BrainCharacterGear{}; });
+                    [this](BrainCharacterGear& slot) { slot = hooks_ ? hooks_->SelfGear() : BrainCharacterGear{}; });
 }
 const BrainOpponentView& ComputerAI::ReadOpp() const {
-    // Written over the slot, as ReadSelf does: read on most steps.
-    if (hooks_)
-        hooks_->ReadOpponentView(oppRead_);
-    else
-        oppRead_ = BrainOpponentView{};
-    if (readingOnce_) kept_ |= kKeptOpp;
-    return oppRead_;
+    // Read on most steps: filled in place, as ReadSelf is.
+    return ReadInto(oppRead_, kept_, readingOnce_, kKeptOpp, [this](BrainOpponentView& slot) {
+        if (hooks_)
+            hooks_->ReadOpponentView(slot);
+        else
+            slot = BrainOpponentView{};
+    });
 }
 const BrainCharacterMeasures& ComputerAI::ReadMeasures() const {
     return ReadInto(measuresRead_, kept_, readingOnce_, kKeptMeasures,
-                    [this] { return hooks_ ? hooks_->SelfMeasures() : BrainCharacterMeasures{}; });
+                    [this](BrainCharacterMeasures& slot) {
+                        slot = hooks_ ? hooks_->SelfMeasures() : BrainCharacterMeasures{};
+                    });
 }
 
 struct ComputerAI::StepReads {
